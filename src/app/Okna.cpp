@@ -1,7 +1,11 @@
 #include "app/Okna.h"
 
 #include "app/TForm1.h"
+#include "app/TForm_Kalendarz.h"
 #include "app/TForm_Logowanie.h"
+#include "app/TForm_OProgramie.h"
+#include "app/TForm_Postep.h"
+#include "app/TForm_Zegar.h"
 #include "dictionaries/TForm_Badania.h"
 #include "dictionaries/TForm_Badania_Edycja.h"
 #include "dictionaries/TForm_Lekarze.h"
@@ -16,38 +20,52 @@
 TForm1* Form1 = nullptr;
 TForm_Lekarze* Form_Lekarze = nullptr;
 TForm_Lekarze_Edycja* Form_Lekarze_Edycja = nullptr;
+TForm_Kalendarz* Form_Kalendarz = nullptr;
 TForm_Porady* Form_Porady = nullptr;
 TForm_Porady_Edycja* Form_Porady_Edycja = nullptr;
 TForm_EksportWizyt* Form_EksportWizyt = nullptr;
 TForm_Kolumny* Form_Kolumny = nullptr;
 TForm_Kolumny_ListaPol* Form_Kolumny_ListaPol = nullptr;
 TForm_EksportDeklaracji* Form_EksportDeklaracji = nullptr;
+TForm_Zegar* Form_Zegar = nullptr;
 TForm_Badania* Form_Badania = nullptr;
 TForm_Badania_Edycja* Form_Badania_Edycja = nullptr;
 TForm_Logowanie* Form_Logowanie = nullptr;
+TForm_Postep* Form_Postep = nullptr;
+TForm_OProgramie* Form_OProgramie = nullptr;
 
 void UtworzOkna() {
   Form1 = new TForm1();
   Form_Lekarze = new TForm_Lekarze(Form1->Polaczenie());
   Form_Lekarze_Edycja = new TForm_Lekarze_Edycja(*Form_Lekarze);
+  Form_Kalendarz = new TForm_Kalendarz();
   Form_Porady = new TForm_Porady(Form1->Polaczenie());
   Form_Porady_Edycja = new TForm_Porady_Edycja(*Form_Porady);
   Form_EksportWizyt = new TForm_EksportWizyt(Form1);
   Form_Kolumny = new TForm_Kolumny(Form1);
   Form_Kolumny_ListaPol = new TForm_Kolumny_ListaPol(Form1);
   Form_EksportDeklaracji = new TForm_EksportDeklaracji(Form1);
+  Form_Zegar = new TForm_Zegar();
   Form_Badania = new TForm_Badania(Form1->Polaczenie());
   Form_Badania_Edycja = new TForm_Badania_Edycja(*Form_Badania);
   Form_Logowanie = new TForm_Logowanie(Form1);
+  Form_Postep = new TForm_Postep();
+  Form_OProgramie = new TForm_OProgramie();
 }
 
 void ZniszczOkna() {
   // In reverse order of creation, so windows whose datasets run on the main
   // window's connection go before it; owned windows go with their owner.
+  delete Form_OProgramie;
+  Form_OProgramie = nullptr;
+  delete Form_Postep;
+  Form_Postep = nullptr;
   Form_Logowanie = nullptr;
   Form_Badania_Edycja = nullptr;
   delete Form_Badania;
   Form_Badania = nullptr;
+  delete Form_Zegar;
+  Form_Zegar = nullptr;
   Form_EksportDeklaracji = nullptr;
   Form_Kolumny_ListaPol = nullptr;
   Form_Kolumny = nullptr;
@@ -55,6 +73,8 @@ void ZniszczOkna() {
   Form_Porady_Edycja = nullptr;
   delete Form_Porady;
   Form_Porady = nullptr;
+  delete Form_Kalendarz;
+  Form_Kalendarz = nullptr;
   Form_Lekarze_Edycja = nullptr;
   delete Form_Lekarze;
   Form_Lekarze = nullptr;
