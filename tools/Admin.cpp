@@ -2,6 +2,7 @@
 
 #include "db/DbError.h"
 #include "db/ParametryPolaczenia.h"
+#include "db/SchemaUpgrade.h"
 
 #include <QCoreApplication>
 #include <cstdio>
@@ -31,6 +32,12 @@ void Polacz(Connection& polaczenie, const StanProgramu& stan) {
     polaczenie.open(NazwaBazy(stan.KatalogDanych, stan.Host, stan.Dir), ParametryPolaczenia(stan.KatalogDanych));
   } catch (const DbError& e) {
     throw DbError(QStringLiteral("Błąd otwarcia:\n") + e.message(), e.code());
+  }
+  // An older database gains the later additions; the job goes on without them.
+  try {
+    upgradeSchema(polaczenie);
+  } catch (const DbError& e) {
+    err() << e.message() << Qt::endl;
   }
 }
 

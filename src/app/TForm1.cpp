@@ -3,6 +3,7 @@
 #include "app/PanelSiatki.h"
 #include "db/DbError.h"
 #include "db/ParametryPolaczenia.h"
+#include "db/SchemaUpgrade.h"
 #include "schedule/FiltrSkanera.h"
 #include "schedule/SiatkaWizytDane.h"
 #include "ui/Klepsydra.h"
@@ -133,6 +134,7 @@ void TForm1::PolaczZBaza(bool pokazOkno) {
     const QString nazwa = NazwaBazy(Stan.KatalogDanych, Stan.Host, Stan.Dir);
     try {
       polaczenie_.open(nazwa, ParametryPolaczenia(Stan.KatalogDanych));
+      UzupelnijSchemat();
       break;
     } catch (const DbError& e) {
       komunikaty().sygnal();
@@ -148,6 +150,15 @@ void TForm1::PolaczZBaza(bool pokazOkno) {
     UstawPanel(1, Stan.Host.isEmpty() ? QStringLiteral("lokalna") : Stan.Host);
   else
     UstawPanel(1, QStringLiteral("Niepodłączony"));
+}
+
+void TForm1::UzupelnijSchemat() {
+  try {
+    upgradeSchema(polaczenie_);
+  } catch (const DbError& e) {
+    komunikaty().sygnal();
+    komunikaty().komunikat(e.message());
+  }
 }
 
 void TForm1::aBazaDanychExecute() {

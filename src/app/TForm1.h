@@ -38,6 +38,9 @@ class TForm1 : public QMainWindow {
   // Connects, reporting in status panel 1; on failure offers the database
   // window as long as its "show again" box stays ticked.
   void PolaczZBaza(bool pokazOkno);
+  // Adds to an older database what later versions expect; a failure is shown
+  // and the program goes on with what the database has.
+  void UzupelnijSchemat();
   // The enabled state of every action.
   void OdswiezAkcje();
   // The login gate g = not LogowanieWlaczone or Zalogowany.

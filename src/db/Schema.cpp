@@ -2,6 +2,7 @@
 
 #include "db/Connection.h"
 #include "db/DbError.h"
+#include "db/SchemaUpgrade.h"
 #include "db/Statement.h"
 
 #include <QFile>
@@ -76,6 +77,7 @@ void createClinicDatabase(const QString& path, const QStringList& params, bool f
   Connection c;
   c.open(path, params, Connection::Access::Embedded);
   runSqlScript(c, schemaScript());
+  upgradeSchema(c);
   c.commitRetaining();
   c.close();
   if (forcedWrites) Connection::setForcedWrites(path, params, true);
