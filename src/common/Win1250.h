@@ -7,8 +7,15 @@
 
 namespace Win1250 {
 
+// The mapping is the system's windows-1250 converter (ICU), read once into
+// two tables: every byte has its character; a character without a byte
+// becomes 0x1A (SUB), one for a surrogate pair, none for a default-ignorable
+// code point, exactly as the converter itself writes them.
 QByteArray zakoduj(const QString& tekst);
 QString odkoduj(const QByteArray& bajty);
+QString odkoduj(const char* bajty, qsizetype dlugosc);
+// Appends the encoded text to `cel`.
+void dopiszZakodowane(QByteArray& cel, QStringView tekst);
 
 // Lines of a text file; CR LF, LF and a lone CR all end a line. A missing or
 // unreadable file reads as no lines. A final line ending adds no empty line.
