@@ -78,6 +78,59 @@ TEST_F(WarstwaBazy, ValuesOfEveryTypeRoundTripAndNullStaysNull) {
   EXPECT_EQ(sel.value("ILOSC").toInt(), 1);
 }
 
+// One prepared statement executed again and again: each execute binds what
+// was set last, whatever kind it has now (a null, a number, a text longer than
+// any before), and reads its own rows.
+TEST_F(WarstwaBazy, APreparedStatementTakesValuesOfAnyKindFromOneExecuteToTheNext) {
+  baza.wykonaj({"insert into PORADY (ID, KOD, NAZWA) values (1, '1', 'jeden')",
+                "insert into PORADY (ID, KOD, NAZWA) values (2, 'ABC', 'dwa')",
+                "insert into PORADY (ID, KOD, NAZWA) values (3, 'ABCDEFGHIJKLMNOP', NULL)"});
+  Statement st(c, "select ID, NAZWA, cast(:k as varchar(20)) as K from PORADY where KOD = :k or ID = :id order by ID");
+  const int k = st.paramIndex("K");
+  ASSERT_GE(k, 0);
+  EXPECT_EQ(st.paramIndex("nieznany"), -1);
+  struct Krok {
+    QVariant kod, id;
+    QList<int> idy;
+  } kroki[] = {
+      {QStringLiteral("ABC"), QVariant(), {2}},
+      {1, QVariant(), {1}},                                    // a number where a text stood
+      {QVariant(), 3, {3}},                                    // a null
+      {QStringLiteral("ABCDEFGHIJKLMNOP"), QVariant(), {3}},   // longer than any text before
+      {QStringLiteral("1"), qlonglong(2), {1, 2}},
+      {QStringLiteral("ZZZ"), QVariant(), {}},
+  };
+  for (const Krok& krok : kroki) {
+    st.setParam(k, krok.kod);
+    st.setParam("Id", krok.id);
+    st.execute();
+    QList<int> idy;
+    for (int r = 0; r < st.rowCount(); ++r) idy << st.valueAt(r, 0).toInt();
+    EXPECT_EQ(idy, krok.idy) << krok.kod.toString().toStdString();
+    EXPECT_EQ(st.rows().size(), krok.idy.size());
+    if (!krok.idy.isEmpty()) EXPECT_EQ(st.value("K").toString(), krok.kod.toString());
+  }
+  st.setParam(k, QStringLiteral("ABCDEFGHIJKLMNOP"));
+  st.execute();
+  EXPECT_TRUE(st.isNullAt(0, 1));
+  EXPECT_FALSE(st.valueAt(0, 1).isValid());
+  EXPECT_FALSE(st.valueAt(5, 0).isValid());
+}
+
+// A value set before the text changes stays with its name.
+TEST_F(WarstwaBazy, ValuesFollowTheirNamesIntoANewText) {
+  baza.wykonaj({"insert into PORADY (ID, KOD, NAZWA) values (1, 'A', 'x')"});
+  Statement st(c, "select ID from PORADY where KOD = :kod");
+  st.setParam("kod", "A");
+  st.setParam("nazwa", "x");
+  st.setSql("select ID from PORADY where NAZWA = :nazwa and KOD = :KOD");
+  st.execute();
+  EXPECT_EQ(st.rowCount(), 1);
+  st.clearParams();
+  st.execute();
+  EXPECT_EQ(st.rowCount(), 0);
+}
+
 TEST_F(WarstwaBazy, TooLongValueIsRefusedWithTheServersText) {
   Statement st(c, "insert into PORADY (ID, KOD) values (1, :k)");
   st.setParam("k", QString(17, u'X'));
