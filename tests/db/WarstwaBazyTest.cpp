@@ -22,6 +22,14 @@ TEST(NamedParams, RewritesNamesAndSkipsQuotedTextAndComments) {
       {"/* :a */ update T set A = :b -- :c\nwhere ID = :OLD_ID", "/* :a */ update T set A = ? -- :c\nwhere ID = ?",
        {"B", "OLD_ID"}},
       {"select \"A:B\" from T", "select \"A:B\" from T", {}},
+      {"execute block (a integer = :a, b varchar(5) = :B) returns (x integer) as\ndeclare y integer;\n"
+       "begin select :a from T where C = :y into :x; end",
+       "execute block (a integer = ?, b varchar(5) = ?) returns (x integer) as\ndeclare y integer;\n"
+       "begin select :a from T where C = :y into :x; end",
+       {"A", "B"}},
+      {"  EXECUTE BLOCK AS declare a integer; begin a = :a; end", "  EXECUTE BLOCK AS declare a integer; begin a = :a; end",
+       {}},
+      {"select :class, :as_of from T", "select ?, ? from T", {"CLASS", "AS_OF"}},
   };
   for (const Case& c : cases) {
     const NamedSql n = rewriteNamedParams(QString::fromUtf8(c.sql));
