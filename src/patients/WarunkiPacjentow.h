@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
+#include <optional>
+#include <utility>
 
 namespace WarunkiPacjentow {
 
@@ -17,7 +19,9 @@ constexpr int DlugoscFiltra = 100;
 struct Warunki {
   QStringList linie;       // the lines after "from ...", empty when none
   QVariantMap parametry;   // {"t": capitalised filter text} when the filter applies
+  QString aktyw;           // "T" or "N" in the clinic's register, empty in the companion one
   bool filtruje() const { return parametry.contains(QStringLiteral("t")); }
+  QString tekst() const { return parametry.value(QStringLiteral("t")).toString(); }
 };
 
 // The filter applies when it is switched on and its capitalised text is not empty.
@@ -38,5 +42,54 @@ QString ZapytanieIlosci(const QString& tabela, const Warunki& w);
 
 // Count div 100 + 1: exactly 100 rows make two pages, the second empty.
 int IloscStron(int iloscWynikow);
+
+// ---- the clinic's register: counted without reading it, paged by key -------
+
+// A filtered count stops above this many rows: "ponad 10 000".
+constexpr int LimitLiczenia = 10000;
+inline const QString PonadLimit = QStringLiteral("ponad 10 000");
+// Up to this many matches of a filter are sorted at once; above it each kind
+// of match walks the list's own order.
+constexpr int ProgSortowania = 3000;
+
+// A statement and its parameter values.
+struct Zapytanie {
+  QString sql;
+  QVariantMap parametry;
+};
+
+// The sort key of a row (NAZWISKO, IMIE, ID); a page starts after the last
+// row of the one before it.
+struct Klucz {
+  QVariant nazwisko, imie;
+  int id = 0;
+};
+
+// How the matches of one kind are found: sorted from their index, or read in
+// the list's order from the index of the order.
+enum class Droga { Sortowanie, Kolejnosc };
+struct PlanFiltra {
+  bool razem = true;  // few matches: both kinds in one sorted statement
+  Droga nazwy = Droga::Sortowanie;
+  Droga pesele = Droga::Sortowanie;
+};
+
+// The surnames that can match a filter: every NAZWISKO whose capitals start
+// with the filter's first word lies in [first, second) of the Polish order.
+// None when the word is empty, holds a letter outside the Polish alphabet or
+// has no letter after it.
+std::optional<std::pair<QString, QString>> ZakresNazwisk(const QString& tekst);
+
+// The filtered count, stopping at limit + 1 rows; the same for the PESEL
+// matches alone.
+Zapytanie ZapytanieIlosciFiltra(const Warunki& w, int limit);
+Zapytanie ZapytanieIlosciPeseli(const Warunki& w, int limit);
+
+// One page (100 rows in the list's order): after the key `po` when there is
+// one, else after skipping `pominac` rows.
+Zapytanie StronaRejestru(const Warunki& w, const PlanFiltra& plan, const Klucz* po, qint64 pominac);
+// `ile` rows read from the end of the unfiltered list after skipping
+// `pominac` there, given back in the list's order.
+Zapytanie StronaOdKonca(const Warunki& w, int ile, qint64 pominac);
 
 }  // namespace WarunkiPacjentow
