@@ -84,6 +84,12 @@ Kind kindOf(const QVariant& v) {
   }
 }
 
+// Characters of a text value (bytes once encoded are never more).
+unsigned textLength(const QVariant& v) {
+  if (v.typeId() == QMetaType::QString) return static_cast<unsigned>(static_cast<const QString*>(v.constData())->size());
+  return static_cast<unsigned>(v.toString().size());
+}
+
 }  // namespace
 
 struct Statement::Impl {
@@ -386,7 +392,7 @@ void Statement::bindInput() {
   for (int i = 0; same && i < n; ++i) {
     const QVariant& v = params_[positions_[i]].value;
     const Kind k = kindOf(v);
-    same = k == d_->in[i].kind && (k != Kind::Text || static_cast<unsigned>(v.toString().size()) <= d_->in[i].length);
+    same = k == d_->in[i].kind && (k != Kind::Text || textLength(v) <= d_->in[i].length);
   }
   fb::call([&](ThrowStatusWrapper* st) {
     const unsigned nIn = d_->inServer->getCount(st);
@@ -429,7 +435,7 @@ void Statement::bindInput() {
             break;
           case Kind::Text: {
             // Room for the longest of this value and the server's own length.
-            const unsigned need = std::max<unsigned>({1u, static_cast<unsigned>(v.toString().size()), d_->serverLength[i]});
+            const unsigned need = std::max<unsigned>({1u, textLength(v), d_->serverLength[i]});
             builder->setType(st, i, SQL_VARYING);
             builder->setLength(st, i, std::min<unsigned>(need, 32765));
             builder->setCharSet(st, i, kCharsetWin1250);

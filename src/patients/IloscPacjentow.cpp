@@ -40,8 +40,10 @@ const char* const ZwinSql =
 
 }  // namespace
 
+QString ZapytanieIlosci() { return QString::fromLatin1(PoliczSql); }
+
 int Policz(Connection& c, const QString& aktyw) {
-  Statement st(c, QString::fromLatin1(PoliczSql));
+  Statement st(c, ZapytanieIlosci());
   st.setParam(0, aktyw);
   st.execute();
   if (st.valueAt(0, 1).toInt() > WierszyDoZwiniecia) Zwin(c);

@@ -8,6 +8,9 @@ class Connection;
 
 namespace IloscPacjentow {
 
+// The counting statement (parameter :aktyw).
+QString ZapytanieIlosci();
+
 // Rows of one value beyond which counting folds them.
 constexpr int WierszyDoZwiniecia = 1000;
 

@@ -5,6 +5,7 @@
 using namespace WarunkiPacjentow;
 
 int StronyRejestru::Policz(const Zapytanie& z) {
+  liczenie_ << z;
   ilosc_.setSql(z.sql);
   for (auto it = z.parametry.cbegin(); it != z.parametry.cend(); ++it) ilosc_.setParam(it.key(), it.value());
   ilosc_.execute();
@@ -13,9 +14,11 @@ int StronyRejestru::Policz(const Zapytanie& z) {
 
 void StronyRejestru::PoliczWyniki() {
   klucze_.clear();
+  liczenie_.clear();
   plan_ = {};
   WynikowPonad = false;
   if (!Warunki.filtruje()) {
+    liczenie_ << Zapytanie{IloscPacjentow::ZapytanieIlosci(), {{QStringLiteral("aktyw"), Warunki.aktyw}}};
     IloscWynikow = IloscPacjentow::Policz(polaczenie_, Warunki.aktyw);
   } else {
     const int n = Policz(ZapytanieIlosciFiltra(Warunki, LimitLiczenia));
@@ -49,6 +52,7 @@ void StronyRejestru::PobierzStrone() {
   } else {
     z = StronaRejestru(Warunki, plan_, nullptr, poczatek);
   }
+  strona_z_ = z;
   strona_.setSelectSql(z.sql);
   for (auto it = z.parametry.cbegin(); it != z.parametry.cend(); ++it) strona_.setParam(it.key(), it.value());
   strona_.open();

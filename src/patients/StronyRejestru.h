@@ -14,6 +14,9 @@ class StronyRejestru : public StronyPacjentow {
  public:
   void PoliczWyniki() override;
   void PobierzStrone() override;
+  // The statements the last count and the last page ran (for plans and benchmarks).
+  const QList<WarunkiPacjentow::Zapytanie>& OstatnieLiczenie() const { return liczenie_; }
+  const WarunkiPacjentow::Zapytanie& OstatniaStrona() const { return strona_z_; }
 
  protected:
   StronyRejestru(Connection& polaczenie, Dataset& strona, Statement& ilosc)
@@ -26,4 +29,6 @@ class StronyRejestru : public StronyPacjentow {
   WarunkiPacjentow::PlanFiltra plan_;
   // The row each page starts after, as read, for the pages reached so far.
   QHash<int, WarunkiPacjentow::Klucz> klucze_;
+  QList<WarunkiPacjentow::Zapytanie> liczenie_;
+  WarunkiPacjentow::Zapytanie strona_z_;
 };
