@@ -4,6 +4,16 @@
 
 using namespace WarunkiPacjentow;
 
+namespace {
+
+bool TylkoCyfry(const QString& t) {
+  for (QChar c : t)
+    if (c < u'0' || c > u'9') return false;
+  return !t.isEmpty();
+}
+
+}  // namespace
+
 int StronyRejestru::Policz(const Zapytanie& z) {
   liczenie_ << z;
   ilosc_.setSql(z.sql);
@@ -21,17 +31,23 @@ void StronyRejestru::PoliczWyniki() {
     liczenie_ << Zapytanie{IloscPacjentow::ZapytanieIlosci(), {{QStringLiteral("aktyw"), Warunki.aktyw}}};
     IloscWynikow = IloscPacjentow::Policz(polaczenie_, Warunki.aktyw);
   } else {
-    const int n = Policz(ZapytanieIlosciFiltra(Warunki, LimitLiczenia));
+    // Many matches are read in the list's order, each kind from where it can
+    // start: the surnames from the typed word, PESEL numbers (only when a
+    // digit text has more of them than a count reads) all along the list.
+    // Fewer are sorted: reading them costs less than walking to them.
+    int n = 0;
+    if (TylkoCyfry(Warunki.tekst())) {
+      // Digits mostly match PESEL numbers: counted first, and on their own.
+      n = Policz(ZapytanieIlosciPeseli(Warunki, LimitLiczenia));
+      if (n > LimitLiczenia) plan_.pesele = Droga::Kolejnosc;
+      else n += Policz(ZapytanieIlosciNazwBezPeseli(Warunki, LimitLiczenia));
+    } else {
+      n = Policz(ZapytanieIlosciFiltra(Warunki, LimitLiczenia));
+    }
     WynikowPonad = n > LimitLiczenia;
     IloscWynikow = std::min(n, LimitLiczenia);
-    // Few matches are sorted at once; many are read in the list's order, each
-    // kind from where it can start.
     plan_.razem = n <= ProgSortowania;
-    if (!plan_.razem) {
-      plan_.nazwy = ZakresNazwisk(Warunki.tekst()) ? Droga::Kolejnosc : Droga::Sortowanie;
-      plan_.pesele = Policz(ZapytanieIlosciPeseli(Warunki, ProgSortowania)) > ProgSortowania ? Droga::Kolejnosc
-                                                                                            : Droga::Sortowanie;
-    }
+    if (!plan_.razem) plan_.nazwy = ZakresNazwisk(Warunki.tekst()) ? Droga::Kolejnosc : Droga::Sortowanie;
   }
   Strona = 0;
   IloscStron = WynikowPonad ? 0 : WarunkiPacjentow::IloscStron(IloscWynikow);
@@ -42,9 +58,18 @@ void StronyRejestru::PobierzStrone() {
   strona_.close();
   const qint64 poczatek = qint64(Strona) * RozmiarStrony;
   const auto klucz = klucze_.constFind(Strona);
+  strona_z_.clear();
   Zapytanie z;
   if (klucz != klucze_.cend()) {
-    z = StronaRejestru(Warunki, plan_, &*klucz, 0);
+    // Whether the rows with the key's surname fill the page, for each kind of row.
+    const Zapytanie proba = ProbaStrony(Warunki, plan_, *klucz);
+    strona_z_ << proba;
+    ilosc_.setSql(proba.sql);
+    for (auto it = proba.parametry.cbegin(); it != proba.parametry.cend(); ++it) ilosc_.setParam(it.key(), it.value());
+    ilosc_.execute();
+    QList<bool> pelne;
+    for (int i = 0; i < ilosc_.fields().size(); ++i) pelne << (ilosc_.valueAt(0, i).toInt() >= RozmiarStrony);
+    z = StronaRejestru(Warunki, plan_, &*klucz, 0, pelne);
   } else if (!Warunki.filtruje() && poczatek > IloscWynikow / 2) {
     // Nearer the end than the start: read backwards from the end.
     const qint64 ile = std::clamp<qint64>(IloscWynikow - poczatek, 0, RozmiarStrony);
@@ -52,7 +77,7 @@ void StronyRejestru::PobierzStrone() {
   } else {
     z = StronaRejestru(Warunki, plan_, nullptr, poczatek);
   }
-  strona_z_ = z;
+  strona_z_ << z;
   strona_.setSelectSql(z.sql);
   for (auto it = z.parametry.cbegin(); it != z.parametry.cend(); ++it) strona_.setParam(it.key(), it.value());
   strona_.open();

@@ -14,9 +14,9 @@ class StronyRejestru : public StronyPacjentow {
  public:
   void PoliczWyniki() override;
   void PobierzStrone() override;
-  // The statements the last count and the last page ran (for plans and benchmarks).
+  // The statements the last count and the last page read ran (for plans and benchmarks).
   const QList<WarunkiPacjentow::Zapytanie>& OstatnieLiczenie() const { return liczenie_; }
-  const WarunkiPacjentow::Zapytanie& OstatniaStrona() const { return strona_z_; }
+  const QList<WarunkiPacjentow::Zapytanie>& OstatniaStrona() const { return strona_z_; }
 
  protected:
   StronyRejestru(Connection& polaczenie, Dataset& strona, Statement& ilosc)
@@ -30,5 +30,5 @@ class StronyRejestru : public StronyPacjentow {
   // The row each page starts after, as read, for the pages reached so far.
   QHash<int, WarunkiPacjentow::Klucz> klucze_;
   QList<WarunkiPacjentow::Zapytanie> liczenie_;
-  WarunkiPacjentow::Zapytanie strona_z_;
+  QList<WarunkiPacjentow::Zapytanie> strona_z_;
 };

@@ -8,7 +8,6 @@ const QString param = QStringLiteral("cast(:t as varchar(%1))").arg(DlugoscFiltr
 const QString warunekNazwy = QStringLiteral("upper(NAZWISKO||' '||IMIE) STARTING WITH ") + param;
 const QString warunekPeselu = QStringLiteral("PESEL STARTING WITH ") + param;
 const QString kolejnosc = QStringLiteral("order by NAZWISKO, IMIE, ID");
-const QString indeksKolejnosci = QStringLiteral("IX_PACJENCI_AKTYW_KOLEJNOSC");
 
 // The Polish alphabet in the order of the database's collation, digits before
 // letters; a bound needs the character that sorts after a given one.
@@ -84,8 +83,15 @@ namespace {
 
 QString aktywnosc(const Warunki& w) { return QStringLiteral("AKTYW = '%1'").arg(w.aktyw); }
 
-// Rows after the key in the order NAZWISKO, IMIE, ID (nulls first).
-QString poKluczu(const Klucz& k, QVariantMap& p) {
+// Rows after the key in the order NAZWISKO, IMIE, ID (nulls first): one
+// condition, for a sorted read.
+QString poKluczu(const Klucz& k, QVariantMap& p);
+
+struct CzesciKlucza {
+  QString rownyN, wiekszyN, rownyI, wiekszyI;
+};
+
+CzesciKlucza czesciKlucza(const Klucz& k, QVariantMap& p) {
   auto wiekszy = [&](const char* kolumna, const QVariant& v, const char* nazwa) {
     if (v.isNull()) return QStringLiteral("%1 is not null").arg(QLatin1String(kolumna));
     p.insert(QLatin1String(nazwa), v);
@@ -96,30 +102,98 @@ QString poKluczu(const Klucz& k, QVariantMap& p) {
                       : QStringLiteral("%1 = :%2").arg(QLatin1String(kolumna), QLatin1String(nazwa));
   };
   p.insert(QStringLiteral("kid"), k.id);
-  return QStringLiteral("(%1 or (%2 and (%3 or (%4 and ID > :kid))))")
-      .arg(wiekszy("NAZWISKO", k.nazwisko, "kn"), rowny("NAZWISKO", k.nazwisko, "kn"),
-           wiekszy("IMIE", k.imie, "ki"), rowny("IMIE", k.imie, "ki"));
+  return {rowny("NAZWISKO", k.nazwisko, "kn"), wiekszy("NAZWISKO", k.nazwisko, "kn"), rowny("IMIE", k.imie, "ki"),
+          wiekszy("IMIE", k.imie, "ki")};
 }
 
-// One select over PACJENCI: its conditions, plan and how many rows.
-QString wybor(const QString& pierwsze, const QStringList& warunki, const QString& plan) {
-  return QStringLiteral("select %1 *\nfrom PACJENCI\nwhere\n  %2\nplan %3\n%4")
-      .arg(pierwsze, warunki.join(QStringLiteral("\n  and ")), plan, kolejnosc);
+QString poKluczu(const Klucz& k, QVariantMap& p) {
+  const CzesciKlucza c = czesciKlucza(k, p);
+  return QStringLiteral("(%1 or (%2 and (%3 or (%4 and ID > :kid))))").arg(c.wiekszyN, c.rownyN, c.wiekszyI, c.rownyI);
 }
 
 QString pierwsze(qint64 ile, qint64 pominac) {
   return pominac > 0 ? QStringLiteral("first %1 skip %2").arg(ile).arg(pominac) : QStringLiteral("first %1").arg(ile);
 }
 
-QString planKolejnosci(const char* indeks = "") {
-  return QStringLiteral("(PACJENCI order %1%2)").arg(indeksKolejnosci, QLatin1String(indeks));
+// One select over PACJENCI: its conditions and plan.
+struct Wybor {
+  QStringList warunki;
+  QString plan;
+  QString sql(const QString& ile) const {
+    return QStringLiteral("select %1 *\nfrom PACJENCI\nwhere\n  %2\nplan %3\n%4")
+        .arg(ile, warunki.join(QStringLiteral("\n  and ")), plan, kolejnosc);
+  }
+};
+
+const QString planKolejnosci = QStringLiteral("(PACJENCI order IX_PACJENCI_AKTYW_KOLEJNOSC)");
+
+// One kind of row of a page: the whole list, or the matches by name, or those
+// by PESEL; read in the list's order from the order's index, or sorted.
+struct Galaz {
+  QStringList warunki;
+  QString plan;
+  bool wgKolejnosci = false;
+  QString odNazwiska;  // a least surname the walk may start at as well
+};
+
+QList<Galaz> galezie(const Warunki& w, const PlanFiltra& plan, QVariantMap& p) {
+  if (!w.filtruje()) return {{{aktywnosc(w)}, planKolejnosci, true, {}}};
+  if (plan.razem)
+    return {{{QStringLiteral("(%1 or %2)").arg(warunekNazwy, warunekPeselu), aktywnosc(w)},
+             QStringLiteral("sort (PACJENCI index (IX_PACJENCI_NAZWA, IX_PACJENCI_PESEL))"),
+             false,
+             {}}};
+  QList<Galaz> g;
+  const auto zakres = ZakresNazwisk(w.tekst());
+  if (plan.nazwy == Droga::Kolejnosc && zakres) {
+    p.insert(QStringLiteral("od"), zakres->first);
+    p.insert(QStringLiteral("do"), zakres->second);
+    const QString rzut = QStringLiteral("cast(:%1 as varchar(%2))");
+    g.append({{warunekNazwy, aktywnosc(w), QStringLiteral("NAZWISKO < ") + rzut.arg("do").arg(DlugoscFiltra)},
+              planKolejnosci,
+              true,
+              rzut.arg("od").arg(DlugoscFiltra)});
+  } else {
+    g.append({{warunekNazwy, aktywnosc(w)}, QStringLiteral("sort (PACJENCI index (IX_PACJENCI_NAZWA))"), false, {}});
+  }
+  if (plan.pesele == Droga::Kolejnosc)
+    g.append({{warunekPeselu, aktywnosc(w)}, planKolejnosci, true, {}});
+  else
+    g.append({{warunekPeselu, aktywnosc(w)}, QStringLiteral("sort (PACJENCI index (IX_PACJENCI_PESEL))"), false, {}});
+  return g;
+}
+
+// The selects of one kind of row, after the key when there is one. A walk
+// through the order's index after a key is cut in three, each starting where
+// it continues: the same surname and first name after the key's ID, the same
+// surname after its first name, the surnames after it. The third one starts
+// at the key's surname and reads through all of its rows first; it is left
+// out when the first two fill the page.
+QList<Wybor> wybory(const Galaz& g, const Klucz* po, QVariantMap& p, bool trzecia = true) {
+  if (!po) {
+    QStringList w = g.warunki;
+    if (!g.odNazwiska.isEmpty()) w << QStringLiteral("NAZWISKO >= ") + g.odNazwiska;
+    return {{w, g.plan}};
+  }
+  if (!g.wgKolejnosci) return {{QStringList(g.warunki) << poKluczu(*po, p), g.plan}};
+  const CzesciKlucza c = czesciKlucza(*po, p);
+  QList<Wybor> w{{QStringList(g.warunki) << c.rownyN << c.rownyI << QStringLiteral("ID > :kid"), g.plan},
+                 {QStringList(g.warunki) << c.rownyN << c.wiekszyI, g.plan}};
+  if (!trzecia) return w;
+  QStringList dalsze = QStringList(g.warunki) << c.wiekszyN;
+  // Of two lower bounds of one column the server walks from the last one.
+  if (!g.odNazwiska.isEmpty())
+    dalsze << QStringLiteral("NAZWISKO >= ") +
+                  (po->nazwisko.isNull() ? g.odNazwiska : QStringLiteral("maxvalue(:kn, %1)").arg(g.odNazwiska));
+  w.append({dalsze, g.plan});
+  return w;
 }
 
 }  // namespace
 
 Zapytanie ZapytanieIlosciFiltra(const Warunki& w, int limit) {
   return {QStringLiteral("select count(*) as ILOSC from (\nselect first %1 1 as X\nfrom PACJENCI\nwhere\n"
-                         "  (%2 or %3)\n  and %4)")
+                         "  (%2 or %3)\n  and %4\nplan (PACJENCI index (IX_PACJENCI_NAZWA, IX_PACJENCI_PESEL)))")
               .arg(limit + 1)
               .arg(warunekNazwy, warunekPeselu, aktywnosc(w)),
           w.parametry};
@@ -133,56 +207,56 @@ Zapytanie ZapytanieIlosciPeseli(const Warunki& w, int limit) {
           w.parametry};
 }
 
-Zapytanie StronaRejestru(const Warunki& w, const PlanFiltra& plan, const Klucz* po, qint64 pominac) {
+Zapytanie ZapytanieIlosciNazwBezPeseli(const Warunki& w, int limit) {
+  return {QStringLiteral("select count(*) as ILOSC from (\nselect first %1 1 as X\nfrom PACJENCI\nwhere\n"
+                         "  %2\n  and not %3\n  and %4\nplan (PACJENCI index (IX_PACJENCI_NAZWA)))")
+              .arg(limit + 1)
+              .arg(warunekNazwy, warunekPeselu, aktywnosc(w)),
+          w.parametry};
+}
+
+Zapytanie ProbaStrony(const Warunki& w, const PlanFiltra& plan, const Klucz& po) {
   Zapytanie z{{}, w.parametry};
-  const QString klucz = po ? poKluczu(*po, z.parametry) : QString();
-  // The start of the walk through the order's index: the key's surname.
-  const QString odKlucza = po && !po->nazwisko.isNull() ? QStringLiteral("NAZWISKO >= :kn") : QString();
-  auto warunki = [&](QStringList w) {
-    if (!klucz.isEmpty()) w << klucz;
-    return w;
-  };
-  if (!w.filtruje()) {
-    QStringList l{aktywnosc(w)};
-    if (!odKlucza.isEmpty()) l << odKlucza;
-    z.sql = wybor(pierwsze(RozmiarStrony, pominac), warunki(l), planKolejnosci());
+  QStringList kolumny;
+  for (const Galaz& g : galezie(w, plan, z.parametry)) {
+    if (!g.wgKolejnosci) {
+      kolumny << QStringLiteral("0");
+      continue;
+    }
+    QStringList czesci;
+    for (const Wybor& x : wybory(g, &po, z.parametry, false))
+      czesci << QStringLiteral("(select count(*) from (\n%1))").arg(x.sql(pierwsze(RozmiarStrony, 0)));
+    kolumny << czesci.join(QStringLiteral(" +\n"));
+  }
+  z.sql = QStringLiteral("select\n%1\nfrom RDB$DATABASE").arg(kolumny.join(QStringLiteral(",\n")));
+  return z;
+}
+
+Zapytanie StronaRejestru(const Warunki& w, const PlanFiltra& plan, const Klucz* po, qint64 pominac,
+                         const QList<bool>& pelne) {
+  Zapytanie z{{}, w.parametry};
+  QList<Wybor> selecty;
+  const QList<Galaz> g = galezie(w, plan, z.parametry);
+  for (int i = 0; i < g.size(); ++i) selecty << wybory(g[i], po, z.parametry, !pelne.value(i, false));
+  if (selecty.size() == 1) {
+    z.sql = selecty.first().sql(pierwsze(RozmiarStrony, po ? 0 : pominac));
     return z;
   }
-  if (plan.razem) {
-    z.sql = wybor(pierwsze(RozmiarStrony, pominac),
-                  warunki({QStringLiteral("(%1 or %2)").arg(warunekNazwy, warunekPeselu), aktywnosc(w)}),
-                  QStringLiteral("sort (PACJENCI index (IX_PACJENCI_NAZWA, IX_PACJENCI_PESEL))"));
-    return z;
-  }
-  // Each kind of match gives its first rows; the page is the first of both.
-  const qint64 ile = pominac + RozmiarStrony;
-  QStringList nazwy{warunekNazwy, aktywnosc(w)};
-  QString planNazw = QStringLiteral("sort (PACJENCI index (IX_PACJENCI_NAZWA))");
-  const auto zakres = ZakresNazwisk(w.tekst());
-  if (plan.nazwy == Droga::Kolejnosc && zakres) {
-    z.parametry.insert(QStringLiteral("od"), zakres->first);
-    z.parametry.insert(QStringLiteral("do"), zakres->second);
-    nazwy << (odKlucza.isEmpty() ? QStringLiteral("NAZWISKO >= cast(:od as varchar(%1))").arg(DlugoscFiltra)
-                                 : QStringLiteral("NAZWISKO >= maxvalue(:kn, cast(:od as varchar(%1)))").arg(DlugoscFiltra))
-          << QStringLiteral("NAZWISKO < cast(:do as varchar(%1))").arg(DlugoscFiltra);
-    planNazw = planKolejnosci();
-  }
-  QStringList pesele{warunekPeselu, aktywnosc(w)};
-  QString planPeseli = QStringLiteral("sort (PACJENCI index (IX_PACJENCI_PESEL))");
-  if (plan.pesele == Droga::Kolejnosc) {
-    if (!odKlucza.isEmpty()) pesele << odKlucza;
-    planPeseli = planKolejnosci();
-  }
-  z.sql = QStringLiteral("select %1 * from (\nselect * from (\n%2) N\nunion\nselect * from (\n%3) P\n) S\n%4")
-              .arg(pierwsze(RozmiarStrony, pominac), wybor(pierwsze(ile, 0), warunki(nazwy), planNazw),
-                   wybor(pierwsze(ile, 0), warunki(pesele), planPeseli), kolejnosc);
+  // Each part gives the rows up to the page's end; the page is the first of all.
+  const qint64 ile = po ? RozmiarStrony : pominac + RozmiarStrony;
+  QStringList czlony;
+  for (int i = 0; i < selecty.size(); ++i)
+    czlony << QStringLiteral("select * from (\n%1) C%2").arg(selecty[i].sql(pierwsze(ile, 0))).arg(i);
+  z.sql = QStringLiteral("select %1 * from (\n%2\n) S\n%3")
+              .arg(pierwsze(RozmiarStrony, po ? 0 : pominac), czlony.join(QStringLiteral("\nunion\n")), kolejnosc);
   return z;
 }
 
 Zapytanie StronaOdKonca(const Warunki& w, int ile, qint64 pominac) {
   return {QStringLiteral("select * from (\nselect %1 *\nfrom PACJENCI\nwhere\n  %2\nplan %3\n"
                          "order by NAZWISKO desc, IMIE desc, ID desc) K\n%4")
-              .arg(pierwsze(ile, pominac), aktywnosc(w), planKolejnosci("_M"), kolejnosc),
+              .arg(pierwsze(ile, pominac), aktywnosc(w), QStringLiteral("(PACJENCI order IX_PACJENCI_AKTYW_KOLEJNOSC_M)"),
+                   kolejnosc),
           {}};
 }
 

@@ -48,8 +48,8 @@ int IloscStron(int iloscWynikow);
 // A filtered count stops above this many rows: "ponad 10 000".
 constexpr int LimitLiczenia = 10000;
 inline const QString PonadLimit = QStringLiteral("ponad 10 000");
-// Up to this many matches of a filter are sorted at once; above it each kind
-// of match walks the list's own order.
+// Up to this many matches of a filter are sorted at once; above it the
+// matches by name walk the list's own order.
 constexpr int ProgSortowania = 3000;
 
 // A statement and its parameter values.
@@ -84,10 +84,20 @@ std::optional<std::pair<QString, QString>> ZakresNazwisk(const QString& tekst);
 // matches alone.
 Zapytanie ZapytanieIlosciFiltra(const Warunki& w, int limit);
 Zapytanie ZapytanieIlosciPeseli(const Warunki& w, int limit);
+// The matches by name whose PESEL does not match too: with the PESEL matches,
+// the filter's count.
+Zapytanie ZapytanieIlosciNazwBezPeseli(const Warunki& w, int limit);
 
 // One page (100 rows in the list's order): after the key `po` when there is
-// one, else after skipping `pominac` rows.
-Zapytanie StronaRejestru(const Warunki& w, const PlanFiltra& plan, const Klucz* po, qint64 pominac);
+// one, else after skipping `pominac` rows. `pelne` tells, kind by kind, that
+// the rows right after the key fill the page (see ProbaStrony).
+Zapytanie StronaRejestru(const Warunki& w, const PlanFiltra& plan, const Klucz* po, qint64 pominac,
+                         const QList<bool>& pelne = {});
+// One row: for each kind of row read in the list's order, how many rows (up to
+// a page) follow the key with the key's surname. When they fill the page the
+// walk from the next surname on, which reads through all rows of the key's
+// surname first, is left out.
+Zapytanie ProbaStrony(const Warunki& w, const PlanFiltra& plan, const Klucz& po);
 // `ile` rows read from the end of the unfiltered list after skipping
 // `pominac` there, given back in the list's order.
 Zapytanie StronaOdKonca(const Warunki& w, int ile, qint64 pominac);
