@@ -129,6 +129,42 @@ bool zapiszLinie(const QString& sciezka, const QStringList& linie) {
   return zapiszBajty(sciezka, zlozLinie(linie));
 }
 
+struct ZapisLinii::Plik {
+  QSaveFile plik;
+  explicit Plik(const QString& s) : plik(s) {}
+};
+
+ZapisLinii::ZapisLinii(const QString& sciezka) : plik_(std::make_unique<Plik>(sciezka)), sciezka_(sciezka) {
+  if (!plik_->plik.open(QIODevice::WriteOnly)) blad();
+}
+
+ZapisLinii::~ZapisLinii() {
+  if (plik_->plik.isOpen()) plik_->plik.cancelWriting();
+}
+
+void ZapisLinii::blad() {
+  throw std::runtime_error(QStringLiteral("Nie można zapisać pliku %1").arg(sciezka_).toStdString());
+}
+
+void ZapisLinii::oproznij() {
+  if (plik_->plik.write(bufor_) != bufor_.size()) {
+    plik_->plik.cancelWriting();
+    blad();
+  }
+  bufor_.clear();
+}
+
+void ZapisLinii::linia(QStringView tekst) {
+  dopiszZakodowane(bufor_, tekst);
+  bufor_ += "\r\n";
+  if (bufor_.size() >= 1 << 16) oproznij();
+}
+
+void ZapisLinii::zakoncz() {
+  oproznij();
+  if (!plik_->plik.commit()) blad();
+}
+
 void zapiszLinieLubBlad(const QString& sciezka, const QStringList& linie) {
   if (!zapiszLinie(sciezka, linie))
     throw std::runtime_error(QStringLiteral("Nie można zapisać pliku %1").arg(sciezka).toStdString());

@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <memory>
 
 namespace Win1250 {
 
@@ -30,5 +31,26 @@ void zapiszLinieLubBlad(const QString& sciezka, const QStringList& linie);
 
 // Writes raw bytes, replacing the file whole.
 bool zapiszBajty(const QString& sciezka, const QByteArray& bajty);
+
+// A file written line by line as the lines are made, each followed by CR LF;
+// it replaces the old file whole when it is finished, and leaves it as it was
+// when writing fails. Failures raise a std::runtime_error naming the file.
+class ZapisLinii {
+ public:
+  explicit ZapisLinii(const QString& sciezka);
+  ~ZapisLinii();
+  ZapisLinii(const ZapisLinii&) = delete;
+  ZapisLinii& operator=(const ZapisLinii&) = delete;
+  void linia(QStringView tekst);
+  void zakoncz();
+
+ private:
+  void blad();
+  void oproznij();
+  struct Plik;
+  std::unique_ptr<Plik> plik_;
+  QString sciezka_;
+  QByteArray bufor_;
+};
 
 }  // namespace Win1250

@@ -97,3 +97,23 @@ TEST(Win1250, TablesAgreeWithTheSystemConverterForEveryCharacter) {
   EXPECT_EQ(Win1250::odkoduj(wszystkie), dec(wszystkie));
   EXPECT_EQ(Win1250::zakoduj(Win1250::odkoduj(wszystkie)), wszystkie);
 }
+
+// Lines written as they are made: the old file stays whole until the last
+// line is in, and stays when the writing is given up half-way.
+TEST(Win1250, LinesWrittenOneByOneReplaceTheFileOnlyWhenFinished) {
+  QTemporaryDir dir;
+  const QString p = dir.filePath("e.csv");
+  ASSERT_TRUE(Win1250::zapiszLinie(p, {"stary"}));
+  {
+    Win1250::ZapisLinii z(p);
+    for (int i = 0; i < 20000; ++i) z.linia(QStringLiteral("Łódź;%1").arg(i));
+    EXPECT_EQ(bajty(p), QByteArray("stary\r\n"));
+  }
+  EXPECT_EQ(bajty(p), QByteArray("stary\r\n"));
+  Win1250::ZapisLinii z(p);
+  z.linia(u"Łódź");
+  z.linia(u"");
+  z.zakoncz();
+  EXPECT_EQ(bajty(p), QByteArray("\xA3\xF3""d\x9F\r\n\r\n"));
+  EXPECT_THROW(Win1250::ZapisLinii("/nonexistent-dir/x.txt"), std::runtime_error);
+}
