@@ -160,6 +160,15 @@ void ZapisLinii::linia(QStringView tekst) {
   if (bufor_.size() >= 1 << 16) oproznij();
 }
 
+void ZapisLinii::linia(const QStringList& czesci, char separator, int ile) {
+  for (int i = 0; i < ile; ++i) {
+    if (i > 0) bufor_ += separator;
+    if (i < czesci.size()) dopiszZakodowane(bufor_, czesci.at(i));
+  }
+  bufor_ += "\r\n";
+  if (bufor_.size() >= 1 << 16) oproznij();
+}
+
 void ZapisLinii::zakoncz() {
   oproznij();
   if (!plik_->plik.commit()) blad();

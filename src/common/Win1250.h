@@ -42,6 +42,8 @@ class ZapisLinii {
   ZapisLinii(const ZapisLinii&) = delete;
   ZapisLinii& operator=(const ZapisLinii&) = delete;
   void linia(QStringView tekst);
+  // A line of `ile` parts joined by the separator (missing parts empty).
+  void linia(const QStringList& czesci, char separator, int ile);
   void zakoncz();
 
  private:

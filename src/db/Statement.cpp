@@ -48,6 +48,22 @@ FieldInfo::Type typeOf(unsigned t, int scale) {
   }
 }
 
+// Firebird's dates count days from 17 November 1858 (Julian day 2400001),
+// its times ten-thousandths of a second from midnight.
+constexpr qint64 kJulianDayOfDateZero = 2400001;
+
+QDate dateOf(ISC_DATE d) { return QDate::fromJulianDay(kJulianDayOfDateZero + d); }
+
+QTime timeOf(ISC_TIME t) {
+  const unsigned ms = t / 10;
+  return QTime(static_cast<int>(ms / 3600000), static_cast<int>(ms / 60000 % 60), static_cast<int>(ms / 1000 % 60),
+               static_cast<int>(ms % 1000));
+}
+
+ISC_DATE dateCode(const QDate& d) { return static_cast<ISC_DATE>(d.toJulianDay() - kJulianDayOfDateZero); }
+
+ISC_TIME timeCode(const QTime& t) { return static_cast<ISC_TIME>(t.msecsSinceStartOfDay()) * 10; }
+
 double scaled(qint64 v, int scale) {
   double d = static_cast<double>(v);
   for (int i = 0; i < -scale; ++i) d /= 10.0;
@@ -120,10 +136,14 @@ struct Statement::Impl {
   QByteArray inBuf;
   QByteArray scratch;
 
-  QByteArray data;          // rowCount * stride bytes, one output message a row
+  // The rows in blocks of whole messages (no row is ever moved once fetched).
+  QList<QByteArray> blocks;
+  int rowsPerBlock = 1;
   QList<QVariant> blobs;    // blob values, their slot holds the index
 
-  const char* row(int r) const { return data.constData() + static_cast<qsizetype>(r) * stride; }
+  const char* row(int r) const {
+    return blocks[r / rowsPerBlock].constData() + static_cast<qsizetype>(r % rowsPerBlock) * stride;
+  }
 };
 
 Statement::Statement(Connection& connection, QString sql) : connection_(connection), d_(std::make_unique<Impl>()) {
@@ -231,6 +251,7 @@ void Statement::prepare() {
     }
     d_->outLength = m->getMessageLength(st);
     d_->stride = (d_->outLength + 7) & ~7u;
+    d_->rowsPerBlock = std::max(1, static_cast<int>((256 * 1024) / std::max(1u, d_->stride)));
   });
   d_->generation = connection_.generation();
 }
@@ -316,25 +337,17 @@ QVariant Statement::valueAt(int row, int column) const {
     case SQL_TYPE_DATE: {
       ISC_DATE x;
       std::memcpy(&x, p, 4);
-      unsigned y, m, d;
-      fb::util()->decodeDate(x, &y, &m, &d);
-      return QDate(static_cast<int>(y), static_cast<int>(m), static_cast<int>(d));
+      return dateOf(x);
     }
     case SQL_TYPE_TIME: {
       ISC_TIME x;
       std::memcpy(&x, p, 4);
-      unsigned h, m, s, f;
-      fb::util()->decodeTime(x, &h, &m, &s, &f);
-      return QTime(static_cast<int>(h), static_cast<int>(m), static_cast<int>(s), static_cast<int>(f / 10));
+      return timeOf(x);
     }
     case SQL_TIMESTAMP: {
       ISC_TIMESTAMP x;
       std::memcpy(&x, p, 8);
-      unsigned y, mo, d, h, mi, s, f;
-      fb::util()->decodeDate(x.timestamp_date, &y, &mo, &d);
-      fb::util()->decodeTime(x.timestamp_time, &h, &mi, &s, &f);
-      return QDateTime(QDate(static_cast<int>(y), static_cast<int>(mo), static_cast<int>(d)),
-                       QTime(static_cast<int>(h), static_cast<int>(mi), static_cast<int>(s), static_cast<int>(f / 10)));
+      return QDateTime(dateOf(x.timestamp_date), timeOf(x.timestamp_time));
     }
     case SQL_BOOLEAN:
       return *reinterpret_cast<const unsigned char*>(p) != 0;
@@ -346,6 +359,18 @@ QVariant Statement::valueAt(int row, int column) const {
     default:
       return {};
   }
+}
+
+QString Statement::textAt(int row, int column) const {
+  if (isNullAt(row, column)) return {};
+  const Impl::Out& o = d_->out[column];
+  const char* p = d_->row(row) + o.offset;
+  if (o.type == SQL_VARYING && o.charset != kCharsetOctets && o.charset != kCharsetUtf8) {
+    quint16 len;
+    std::memcpy(&len, p, 2);
+    return Win1250::odkoduj(p + 2, len);
+  }
+  return valueAt(row, column).toString();
 }
 
 const QList<Row>& Statement::rows() const {
@@ -484,23 +509,20 @@ void Statement::bindInput() {
         break;
       }
       case Kind::Date: {
-        const QDate d = v.toDate();
-        const ISC_DATE x = fb::util()->encodeDate(d.year(), d.month(), d.day());
+        const ISC_DATE x = dateCode(v.toDate());
         std::memcpy(p, &x, 4);
         break;
       }
       case Kind::Time: {
-        const QTime t = v.toTime();
-        const ISC_TIME x = fb::util()->encodeTime(t.hour(), t.minute(), t.second(), t.msec() * 10);
+        const ISC_TIME x = timeCode(v.toTime());
         std::memcpy(p, &x, 4);
         break;
       }
       case Kind::Timestamp: {
         const QDateTime dt = v.toDateTime();
         ISC_TIMESTAMP x;
-        x.timestamp_date = fb::util()->encodeDate(dt.date().year(), dt.date().month(), dt.date().day());
-        x.timestamp_time =
-            fb::util()->encodeTime(dt.time().hour(), dt.time().minute(), dt.time().second(), dt.time().msec() * 10);
+        x.timestamp_date = dateCode(dt.date());
+        x.timestamp_time = timeCode(dt.time());
         std::memcpy(p, &x, 8);
         break;
       }
@@ -524,7 +546,7 @@ void Statement::execute() {
   rows_.clear();
   rowsMade_ = true;
   rowCount_ = 0;
-  d_->data.clear();
+  d_->blocks.clear();
   d_->blobs.clear();
   affected_ = 0;
   bindInput();
@@ -532,9 +554,17 @@ void Statement::execute() {
     IMessageMetadata* outMeta = d_->outMeta.get();
     const unsigned stride = d_->stride;
     auto nextRow = [&]() -> char* {
-      const qsizetype need = static_cast<qsizetype>(rowCount_ + 1) * stride;
-      if (d_->data.size() < need) d_->data.resize(std::max<qsizetype>(need, d_->data.size() * 2));
-      return d_->data.data() + static_cast<qsizetype>(rowCount_) * stride;
+      const int perBlock = d_->rowsPerBlock;
+      if (rowCount_ / perBlock >= d_->blocks.size()) {
+        // The first block as big as a few rows need, the later ones whole.
+        const int rows = d_->blocks.isEmpty() ? std::min(perBlock, 16) : perBlock;
+        d_->blocks.append(QByteArray(static_cast<qsizetype>(rows) * stride, Qt::Uninitialized));
+      }
+      QByteArray& block = d_->blocks[rowCount_ / perBlock];
+      const qsizetype at = static_cast<qsizetype>(rowCount_ % perBlock) * stride;
+      if (block.size() < at + stride) block.resize(std::min<qsizetype>(static_cast<qsizetype>(perBlock) * stride,
+                                                                      std::max<qsizetype>(at + stride, block.size() * 4)));
+      return block.data() + at;
     };
     // Blob ids live with the transaction: their text is read as the row comes.
     auto readBlobs = [&](char* row) {
@@ -568,6 +598,5 @@ void Statement::execute() {
       affected_ = static_cast<int>(d_->stmt->getAffectedRecords(st));
     }
   });
-  d_->data.resize(static_cast<qsizetype>(rowCount_) * d_->stride);
   rowsMade_ = rowCount_ == 0;
 }

@@ -57,6 +57,8 @@ class Statement {
   // One value of the fetched rows, decoded as it is asked for.
   QVariant valueAt(int row, int column) const;
   bool isNullAt(int row, int column) const;
+  // valueAt(...).toString(), read straight from the buffer for text columns.
+  QString textAt(int row, int column) const;
   // The rows as values (made once from the buffer when first asked for).
   const QList<Row>& rows() const;
   QList<Row> takeRows();

@@ -122,11 +122,12 @@ void OtworzMiesiac(Statement& zapytanie, int rok, int miesiac) {
 // The template read once against the query's columns, and the cells of a row.
 class SzablonEksportu {
  public:
-  SzablonEksportu(const SzablonKolumn& szablon, const QStringList& wlasne, const Statement& zapytanie,
+  SzablonEksportu(const SzablonKolumn& szablon, const QStringList& wlasne, Statement& zapytanie,
                   const KolumnyZapytania& kolumny)
       : zapytanie_(zapytanie), kolumny_(kolumny) {
     auto indeks = [&](const QString& nazwa) { return kolumny.indeks(nazwa); };
     for (const KolumnaSzablonu& k : szablon) tresci_.append(TrescKomorki(k.tresc, wlasne, indeks));
+    for (const FieldInfo& f : zapytanie.fields()) tekstowe_.append(f.type == FieldInfo::Text);
     for (int i = 0; i < wlasne.size(); ++i)
       for (const TrescKomorki& t : tresci_) uzywane_[i] = uzywane_[i] || t.uzywa(i);
   }
@@ -134,7 +135,10 @@ class SzablonEksportu {
   bool uzywa(int i) const { return uzywane_[i]; }
   void wypelnij(QStringList& komorki, const QStringList& wartosci, int wiersz) const {
     const RekordWiersza rekord(zapytanie_, kolumny_, wiersz);
-    const auto pole = [&](int i) { return TekstPola(zapytanie_.valueAt(wiersz, i)); };
+    // Text columns read straight from the fetched row; the rest as TekstPola makes them.
+    const auto pole = [&](int i) {
+      return tekstowe_[i] ? zapytanie_.textAt(wiersz, i) : TekstPola(zapytanie_.valueAt(wiersz, i));
+    };
     komorki.clear();
     for (const TrescKomorki& t : tresci_) komorki.append(t.komorka(wartosci, pole, rekord));
   }
@@ -143,6 +147,7 @@ class SzablonEksportu {
   const Statement& zapytanie_;
   const KolumnyZapytania& kolumny_;
   QList<TrescKomorki> tresci_;
+  QList<bool> tekstowe_;
   bool uzywane_[3] = {false, false, false};
 };
 

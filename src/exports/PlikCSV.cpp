@@ -33,11 +33,7 @@ QStringList LinieCSV(const QList<QStringList>& wiersze, int iloscKolumn) {
 
 void ZapiszPlikCSV(const QString& sciezka, const QList<QStringList>& wiersze, int iloscKolumn) {
   Win1250::ZapisLinii plik(sciezka);
-  QString linia;
-  for (const QStringList& komorki : wiersze) {
-    zlozLinie(linia, komorki, iloscKolumn);
-    plik.linia(linia);
-  }
+  for (const QStringList& komorki : wiersze) plik.linia(komorki, ';', iloscKolumn);
   plik.zakoncz();
 }
 
@@ -52,10 +48,7 @@ ZapisEksportuCSV::ZapisEksportuCSV(const QString& sciezka, const SzablonKolumn& 
   wiersz(NaglowkiSzablonu(szablon));
 }
 
-void ZapisEksportuCSV::wiersz(const QStringList& komorki) {
-  zlozLinie(linia_, komorki, kolumn_);
-  plik_.linia(linia_);
-}
+void ZapisEksportuCSV::wiersz(const QStringList& komorki) { plik_.linia(komorki, ';', kolumn_); }
 
 bool RozbierzMiesiacEksportu(const QString& tekst, int& rok, int& miesiac) {
   static const QRegularExpression wzor(QStringLiteral("^(\\d{4})-(\\d{2})$"));

@@ -32,7 +32,6 @@ class ZapisEksportuCSV {
  private:
   Win1250::ZapisLinii plik_;
   int kolumn_;
-  QString linia_;
 };
 
 // The years the export windows offer.

@@ -155,6 +155,9 @@ QString TrescKomorki::komorka(const QStringList& wartosci, const std::function<Q
       if (t.contains(wlasne_[k])) t.replace(wlasne_[k], wartosci.value(k));
     return PodstawPola(t, rekord);
   }
+  // A column standing alone is its value as it is (shared, not copied).
+  if (kawalki_.size() == 1 && kawalki_.first().rodzaj == Kawalek::Kolumna) return pole(kawalki_.first().numer);
+  if (kawalki_.size() == 1 && kawalki_.first().rodzaj == Kawalek::Tekst) return kawalki_.first().tekst;
   QString wynik;
   for (const Kawalek& k : kawalki_) {
     switch (k.rodzaj) {

@@ -125,6 +125,23 @@ TEST_F(WarstwaBazy, APreparedStatementTakesValuesOfAnyKindFromOneExecuteToTheNex
   EXPECT_FALSE(st.valueAt(5, 0).isValid());
 }
 
+// Text read straight from the buffer is the value's own text, for every
+// type a row can hold (padded CHAR, null, dates, times, numbers).
+TEST_F(WarstwaBazy, TextOfAValueReadStraightFromTheRowIsItsValuesText) {
+  baza.wykonaj({"insert into PACJENCI (ID, NAZWISKO, IMIE, PESEL, DATAUR, PLEC, AKTYW) values (1, 'Łęcka', NULL, "
+                "'05232101246', '2005-03-21', 'K', 'T')",
+                "insert into WIZYTY (ID, PACJENT_ID, LEKARZ_ID, DATA, GODZ) values (1, 1, 1, '2026-12-09', '08:05:07.1234')"});
+  Statement st(c, "select P.*, W.GODZ, W.DATA, cast(1.5 as double precision) as X, cast(12345678901 as bigint) as B, "
+                  "cast('ab' as char(5)) as C from PACJENCI P join WIZYTY W on W.PACJENT_ID = P.ID");
+  st.execute();
+  ASSERT_EQ(st.rowCount(), 1);
+  for (int k = 0; k < st.fields().size(); ++k)
+    EXPECT_EQ(st.textAt(0, k), st.valueAt(0, k).toString()) << st.fields()[k].name.toStdString();
+  EXPECT_EQ(st.textAt(0, st.fieldIndex("NAZWISKO")), QStringLiteral("Łęcka"));
+  EXPECT_EQ(st.valueAt(0, st.fieldIndex("GODZ")).toTime(), QTime(8, 5, 7, 123));
+  EXPECT_EQ(st.valueAt(0, st.fieldIndex("C")).toString(), "ab");
+}
+
 // A value set before the text changes stays with its name.
 TEST_F(WarstwaBazy, ValuesFollowTheirNamesIntoANewText) {
   baza.wykonaj({"insert into PORADY (ID, KOD, NAZWA) values (1, 'A', 'x')"});
