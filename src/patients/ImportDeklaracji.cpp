@@ -4,7 +4,6 @@
 #include "db/Connection.h"
 #include "db/DbError.h"
 #include "db/Statement.h"
-#include "patients/IloscPacjentow.h"
 #include "patients/ImportDeklaracjiZapis.h"
 
 #include <QDir>
@@ -128,13 +127,6 @@ void ImportujPlikCSV(Connection& c, const QString& plik, const QDateTime& start,
     c.rollbackRetaining();
     throw DbError(QStringLiteral("Import przerwany, żadna zmiana z pliku nie została zapisana:\n") +
                   QString::fromUtf8(e.what()));
-  }
-  // Every added patient left a row for the count: folded now, while the list
-  // is rebuilt anyway. The count is exact either way, so a failure here is
-  // not the import's.
-  try {
-    IloscPacjentow::Zwin(c);
-  } catch (const DbError&) {
   }
 }
 

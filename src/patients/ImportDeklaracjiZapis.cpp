@@ -56,23 +56,29 @@ const char* const ParametryLinii[][2] = {
     {"PLE", "varchar(1)"},  {"UR", "date"},         {"DL", "date"},         {"DP", "date"}};
 static_assert(std::size(ParametryLinii) == ZapisDeklaracji::ParametrowLinii);
 
-// Per line, what the three statements of one line do: the first patient's
-// stored dates, the update of every patient with the PESEL, the insert when
-// none was updated; one row out telling which.
+// Per line, what the three statements of one line do: the update of every
+// patient with the PESEL, the dates of the first of them (in the order the
+// PESEL index gives) taken where the line does not replace them, the insert
+// when none was updated; one row out telling which. The first patient's own
+// dates are his after the update, so only when several share the PESEL are
+// the others given his afterwards.
 const char* const CialoLinii =
-    "  SL = null; SP = null;\n"
-    "  select first 1 DTDEKLARLEK, DTDEKLARPIEL from PACJENCI where PESEL = :PES%1 into :SL, :SP;\n"
-    "  SL = coalesce(DL%1, SL); SP = coalesce(DP%1, SP);\n"
     "  update PACJENCI set LEKARZ_ID = :LEK%1, NAZWISKO = :NAZ%1, IMIE = :IMI%1, ULICA = :ULI%1, NRDOMU = :DOM%1,\n"
     "    NRLOKAL = :LOK%1, KODP = :KOD%1, POCZTA = :POC%1, GMINA = :GMI%1, POWIAT = :POW%1, WOJEWODZTWO = :WOJ%1,\n"
-    "    PLEC = :PLE%1, DATAUR = :UR%1, DTDEKLARLEK = :SL, DTDEKLARPIEL = :SP, AKTYW = 'T'\n"
+    "    PLEC = :PLE%1, DATAUR = :UR%1, DTDEKLARLEK = coalesce(:DL%1, DTDEKLARLEK),\n"
+    "    DTDEKLARPIEL = coalesce(:DP%1, DTDEKLARPIEL), AKTYW = 'T'\n"
     "  where PESEL = :PES%1;\n"
     "  ZAKTUALIZOWANO = row_count;\n"
     "  if (ZAKTUALIZOWANO = 0) then\n"
     "    insert into PACJENCI (LEKARZ_ID, NAZWISKO, IMIE, PESEL, ULICA, NRDOMU, NRLOKAL, KODP, POCZTA, GMINA, POWIAT,\n"
     "      WOJEWODZTWO, DATAUR, PLEC, DTDEKLARLEK, DTDEKLARPIEL, AKTYW)\n"
     "    values (:LEK%1, :NAZ%1, :IMI%1, :PES%1, :ULI%1, :DOM%1, :LOK%1, :KOD%1, :POC%1, :GMI%1, :POW%1,\n"
-    "      :WOJ%1, :UR%1, :PLE%1, :SL, :SP, 'T');\n"
+    "      :WOJ%1, :UR%1, :PLE%1, :DL%1, :DP%1, 'T');\n"
+    "  else if (ZAKTUALIZOWANO > 1) then\n"
+    "  begin\n"
+    "    select first 1 DTDEKLARLEK, DTDEKLARPIEL from PACJENCI where PESEL = :PES%1 into :SL, :SP;\n"
+    "    update PACJENCI set DTDEKLARLEK = :SL, DTDEKLARPIEL = :SP where PESEL = :PES%1;\n"
+    "  end\n"
     "  suspend;\n";
 
 }  // namespace
