@@ -6,6 +6,7 @@
 #include "common/Win1250.h"
 
 #include <QDate>
+#include <QTime>
 #include <QElapsedTimer>
 #include <QVariant>
 #include <algorithm>
@@ -60,6 +61,10 @@ inline podloga::Wartosc wartosc(const QVariant& v) {
     case QMetaType::QDate: {
       const QDate d = v.toDate();
       return podloga::Wartosc::data(d.year(), d.month(), d.day());
+    }
+    case QMetaType::QTime: {
+      const QTime t = v.toTime();
+      return podloga::Wartosc::czas(t.hour(), t.minute(), t.second());
     }
     default: {
       const QByteArray b = Win1250::zakoduj(v.toString());

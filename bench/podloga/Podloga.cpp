@@ -148,6 +148,11 @@ void Polecenie::ustaw(unsigned i, const Wartosc& w) {
         std::memcpy(p, &w.liczba, 8);
         break;
       }
+      case SQL_TYPE_TIME: {
+        const ISC_TIME v = master()->getUtilInterface()->encodeTime(w.rok, w.miesiac, w.dzien, 0);
+        std::memcpy(p, &v, 4);
+        break;
+      }
       case SQL_TYPE_DATE: {
         const ISC_DATE v = master()->getUtilInterface()->encodeDate(w.rok, w.miesiac, w.dzien);
         std::memcpy(p, &v, 4);

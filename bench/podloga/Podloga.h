@@ -13,7 +13,7 @@ namespace podloga {
 
 // An input value: null, a whole number, text (bytes in Windows-1250) or a date.
 struct Wartosc {
-  enum Rodzaj { Null, Liczba, Tekst, Data } rodzaj = Null;
+  enum Rodzaj { Null, Liczba, Tekst, Data, Czas } rodzaj = Null;
   int64_t liczba = 0;
   std::string tekst;
   int rok = 0, miesiac = 0, dzien = 0;
@@ -29,6 +29,12 @@ struct Wartosc {
     Wartosc w;
     w.rodzaj = Tekst;
     w.tekst = std::move(v);
+    return w;
+  }
+  static Wartosc czas(int g, int m, int s) {
+    Wartosc w;
+    w.rodzaj = Czas;
+    w.rok = g, w.miesiac = m, w.dzien = s;
     return w;
   }
   static Wartosc data(int r, int m, int d) {

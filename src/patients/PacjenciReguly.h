@@ -15,7 +15,7 @@ bool ZnakSzybkiegoFiltra(QChar znak);
 int SzukajWStronie(const QStringList& nazwiskaImiona, const QStringList& pesele, const QString& tekst);
 
 // The result label: "Wyników: %d.  Strona %d/%d" (count, page from 1, pages);
-// when the count stopped at its limit, "Wyników: ponad 10 000.  Strona %d".
+// when the count stopped at its limit, "Wyników: ponad 1 000.  Strona %d".
 QString TekstWynikow(int iloscWynikow, bool wynikowPonad, int strona, int iloscStron);
 
 }  // namespace PacjenciReguly

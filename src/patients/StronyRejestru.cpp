@@ -37,16 +37,19 @@ void StronyRejestru::PoliczWyniki() {
     // Fewer are sorted: reading them costs less than walking to them.
     int n = 0;
     if (TylkoCyfry(Warunki.tekst())) {
-      // Digits mostly match PESEL numbers: counted first, and on their own.
-      n = Policz(ZapytanieIlosciPeseli(Warunki, LimitLiczenia));
-      if (n > LimitLiczenia) plan_.pesele = Droga::Kolejnosc;
-      else n += Policz(ZapytanieIlosciNazwBezPeseli(Warunki, LimitLiczenia));
+      // Digits mostly match PESEL numbers: counted first, on their own, as
+      // far as it takes to tell whether walking to them costs less than
+      // sorting them.
+      const int prog = ProgKolejnosciPeseli(IloscPacjentow::Policz(polaczenie_, Warunki.aktyw));
+      n = Policz(ZapytanieIlosciPeseli(Warunki, prog));
+      if (n > prog) plan_.pesele = Droga::Kolejnosc;
+      if (n <= LimitLiczenia) n += Policz(ZapytanieIlosciNazwBezPeseli(Warunki, LimitLiczenia));
     } else {
       n = Policz(ZapytanieIlosciFiltra(Warunki, LimitLiczenia));
     }
     WynikowPonad = n > LimitLiczenia;
     IloscWynikow = std::min(n, LimitLiczenia);
-    plan_.razem = n <= ProgSortowania;
+    plan_.razem = n <= LimitLiczenia;
     if (!plan_.razem) plan_.nazwy = ZakresNazwisk(Warunki.tekst()) ? Droga::Kolejnosc : Droga::Sortowanie;
   }
   Strona = 0;

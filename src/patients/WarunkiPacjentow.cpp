@@ -1,5 +1,7 @@
 #include "patients/WarunkiPacjentow.h"
 
+#include <cmath>
+
 namespace WarunkiPacjentow {
 
 namespace {
@@ -64,6 +66,10 @@ QString ZapytanieIlosci(const QString& tabela, const Warunki& w) {
 }
 
 int IloscStron(int iloscWynikow) { return iloscWynikow / RozmiarStrony + 1; }
+
+int ProgKolejnosciPeseli(int wierszy) {
+  return std::max(LimitLiczenia, static_cast<int>(10 * std::sqrt(static_cast<double>(std::max(0, wierszy)))));
+}
 
 std::optional<std::pair<QString, QString>> ZakresNazwisk(const QString& tekst) {
   const QString slowo = tekst.left(tekst.indexOf(u' '));

@@ -45,12 +45,16 @@ int IloscStron(int iloscWynikow);
 
 // ---- the clinic's register: counted without reading it, paged by key -------
 
-// A filtered count stops above this many rows: "ponad 10 000".
-constexpr int LimitLiczenia = 10000;
-inline const QString PonadLimit = QStringLiteral("ponad 10 000");
-// Up to this many matches of a filter are sorted at once; above it the
-// matches by name walk the list's own order.
-constexpr int ProgSortowania = 3000;
+// A filtered count stops above this many rows ("ponad 1 000"): counting
+// reads every matching row, and the first page must not wait for thousands.
+// Up to this many the matches are sorted at once; above it the matches by
+// name walk the list's own order.
+constexpr int LimitLiczenia = 1000;
+inline const QString PonadLimit = QStringLiteral("ponad 1 000");
+// PESEL matches walk the list's order only when there are so many that a
+// page of them is near (more than 10 x the square root of the rows; never
+// fewer than LimitLiczenia).
+int ProgKolejnosciPeseli(int wierszy);
 
 // A statement and its parameter values.
 struct Zapytanie {

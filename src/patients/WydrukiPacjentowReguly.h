@@ -25,7 +25,7 @@ struct StronaListy {
 };
 
 // "wynikow": "%d  (Strona %d/%d)" with the count, the page from 1 and the page
-// count; "ponad 10 000  (Strona %d)" when the count stopped at its limit.
+// count; "ponad 1 000  (Strona %d)" when the count stopped at its limit.
 QString Wynikow(const StronaListy& s);
 
 // "filtr" (the box text only while the filter is on), "wynikow", and "nazwisko",

@@ -109,7 +109,7 @@ TEST_P(StronyRejestruFiltry, WalkingForwardAndBackGivesTheRowsOfSkippingInTheSam
   if (f.tekst && ilosc > LimitLiczenia) {
     EXPECT_TRUE(d.WynikowPonad);
     EXPECT_EQ(PacjenciReguly::TekstWynikow(d.IloscWynikow, d.WynikowPonad, d.Strona, d.IloscStron),
-              "Wyników: ponad 10 000.  Strona 1");
+              "Wyników: ponad 1 000.  Strona 1");
   } else {
     EXPECT_FALSE(d.WynikowPonad);
     EXPECT_EQ(d.IloscWynikow, ilosc);
