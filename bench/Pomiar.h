@@ -8,6 +8,7 @@
 #include <QDate>
 #include <QTime>
 #include <QElapsedTimer>
+#include <QProcess>
 #include <QVariant>
 #include <algorithm>
 #include <cstdio>
@@ -50,6 +51,21 @@ inline Para naprzemian(int razy, const std::function<void()>& orbe, const std::f
 inline void wynik(const char* co, double orbe, double podloga, const char* jednostka, const char* cel) {
   std::printf("WYNIK\t%s\t%.1f\t%.1f\t%s\t%s\n", co, orbe, podloga, jednostka, cel);
   std::fflush(stdout);
+}
+
+// orbe-admin run as an administrator runs it, on the data folder `katalog`
+// through the embedded engine; its standard output.
+inline QString orbeAdmin(const QString& program, const QStringList& argumenty, const QString& katalog,
+                         bool* udany = nullptr) {
+  QProcess p;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("ORBE_DATA_DIR", katalog);
+  env.insert("ORBE_DOSTEP_BAZY", "embedded");
+  p.setProcessEnvironment(env);
+  p.start(program, argumenty);
+  const bool koniec = p.waitForFinished(600000);
+  if (udany) *udany = koniec && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+  return QString::fromUtf8(p.readAllStandardOutput());
 }
 
 inline podloga::Wartosc wartosc(const QVariant& v) {

@@ -10,7 +10,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QProcess>
 #include <QTemporaryDir>
 
 namespace {
@@ -24,13 +23,9 @@ struct Tabela {
 };
 
 bool uruchom(const QString& program, const QStringList& argumenty, const QString& katalog) {
-  QProcess p;
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert("ORBE_DATA_DIR", katalog);
-  env.insert("ORBE_DOSTEP_BAZY", "embedded");
-  p.setProcessEnvironment(env);
-  p.start(program, argumenty);
-  return p.waitForFinished(600000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+  bool udany = false;
+  pomiar::orbeAdmin(program, argumenty, katalog, &udany);
+  return udany;
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 #include "Pomiar.h"
 
 #include <QCoreApplication>
-#include <QProcess>
 #include <QRegularExpression>
 
 namespace {
@@ -14,14 +13,7 @@ namespace {
 constexpr int Razy = 9;
 
 QString uruchom(const QString& program, const QStringList& argumenty, const QString& katalog) {
-  QProcess p;
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert("ORBE_DATA_DIR", katalog);
-  env.insert("ORBE_DOSTEP_BAZY", "embedded");
-  p.setProcessEnvironment(env);
-  p.start(program, argumenty);
-  p.waitForFinished(600000);
-  return QString::fromUtf8(p.readAllStandardOutput()).section(u'\n', 0, 0);
+  return pomiar::orbeAdmin(program, argumenty, katalog).section(u'\n', 0, 0);
 }
 
 int ostatniaStrona(const QString& etykieta) {

@@ -20,41 +20,63 @@ QString TekstPola(const QVariant& wartosc) {
   return wartosc.toString();
 }
 
-QString PodstawPola(const QString& tresc, const RekordEksportu& rekord) {
-  // Tokens are found by scanning the content; each known one is then replaced
-  // wherever it stands in the content. The output is built in one pass over the
-  // content so that text coming from a value is never taken for a token.
-  QList<QPair<QString, QString>> zamiany;
-  qsizetype od = 0;
-  for (;;) {
-    const qsizetype p = tresc.indexOf(u'<', od);
-    const qsizetype q = tresc.indexOf(u'>', od);
+namespace {
+
+// The generic rule's tokens, as it finds them: from the first "<" to the
+// first ">" after the end of the last one, until a ">" comes before the next
+// "<". `numer` tells what a name ("." read as "_") stands for, -1 for nothing;
+// only known tokens are kept, in the order found.
+QList<QPair<QString, int>> tokeny(const QString& tekst, const std::function<int(const QString&)>& numer) {
+  QList<QPair<QString, int>> wynik;
+  for (qsizetype od = 0;;) {
+    const qsizetype p = tekst.indexOf(u'<', od);
+    const qsizetype q = tekst.indexOf(u'>', od);
     if (p < 0 || q <= p) break;
-    const QString token = tresc.mid(p, q - p + 1);
+    const QString token = tekst.mid(p, q - p + 1);
     QString nazwa = token.mid(1, token.size() - 2);
     nazwa.replace(u'.', u'_');
-    QVariant wartosc;
-    if (rekord.znajdzPole(nazwa, wartosc)) zamiany.append({token, TekstPola(wartosc)});
+    const int n = numer(nazwa);
+    if (n >= 0) wynik.append({token, n});
     od = q + 1;
   }
-  if (zamiany.isEmpty()) return tresc;
+  return wynik;
+}
 
-  QString wynik;
-  wynik.reserve(tresc.size());
-  for (qsizetype i = 0; i < tresc.size();) {
+// One pass over the text, as the cell is made: a known token where it stands
+// (the first in the list that starts there) goes to `token`, every other
+// character to `znak`. What a token gives is never scanned again.
+void przejdz(const QString& tekst, const QList<QPair<QString, int>>& znane, const std::function<void(int)>& token,
+             const std::function<void(QChar)>& znak) {
+  for (qsizetype i = 0; i < tekst.size();) {
     bool zamieniono = false;
-    if (tresc.at(i) == u'<') {
-      for (const auto& [token, wartosc] : zamiany) {
-        if (QStringView(tresc).mid(i).startsWith(token)) {
-          wynik += wartosc;
-          i += token.size();
+    if (tekst.at(i) == u'<') {
+      for (const auto& [t, n] : znane) {
+        if (QStringView(tekst).mid(i).startsWith(t)) {
+          token(n);
+          i += t.size();
           zamieniono = true;
           break;
         }
       }
     }
-    if (!zamieniono) wynik += tresc.at(i++);
+    if (!zamieniono) znak(tekst.at(i++));
   }
+}
+
+}  // namespace
+
+QString PodstawPola(const QString& tresc, const RekordEksportu& rekord) {
+  QStringList wartosci;
+  const auto znane = tokeny(tresc, [&](const QString& nazwa) {
+    QVariant w;
+    if (!rekord.znajdzPole(nazwa, w)) return -1;
+    wartosci << TekstPola(w);
+    return static_cast<int>(wartosci.size() - 1);
+  });
+  if (znane.isEmpty()) return tresc;
+  QString wynik;
+  wynik.reserve(tresc.size());
+  przejdz(tresc, znane, [&](int n) { wynik += wartosci[n]; }, [&](QChar c) { wynik += c; });
   return wynik;
 }
 
@@ -109,42 +131,19 @@ TrescKomorki::TrescKomorki(const QString& tresc, const QStringList& wlasne,
   }
   if (wgRegul_) return;
 
-  // The generic rule's tokens, found as it finds them.
-  QList<QPair<QString, int>> zamiany;
-  for (qsizetype od = 0;;) {
-    const qsizetype p = tekst.indexOf(u'<', od);
-    const qsizetype q = tekst.indexOf(u'>', od);
-    if (p < 0 || q <= p) break;
-    const QString token = tekst.mid(p, q - p + 1);
-    QString nazwa = token.mid(1, token.size() - 2);
-    nazwa.replace(u'.', u'_');
-    const int k = indeks(nazwa);
-    if (k >= 0) zamiany.append({token, k});
-    od = q + 1;
-  }
-  // One pass, as the rule makes the cell: each known token where it stands.
-  auto dodajTekst = [&](QChar c) {
-    if (kawalki_.isEmpty() || kawalki_.last().rodzaj != Kawalek::Tekst) kawalki_.append({Kawalek::Tekst, {}, -1});
-    kawalki_.last().tekst += c;
-  };
+  // The generic rule's tokens, then the pieces in one pass as it makes the cell.
+  const auto znane = tokeny(tekst, indeks);
   int znak = 0;
-  for (qsizetype i = 0; i < tekst.size();) {
-    bool zamieniono = false;
-    if (tekst.at(i) == u'<') {
-      for (const auto& [token, k] : zamiany) {
-        if (QStringView(tekst).mid(i).startsWith(token)) {
-          kawalki_.append({Kawalek::Kolumna, {}, k});
-          i += token.size();
-          zamieniono = true;
-          break;
+  przejdz(
+      tekst, znane, [&](int k) { kawalki_.append({Kawalek::Kolumna, {}, k}); },
+      [&](QChar c) {
+        if (c == QChar(Znak)) {
+          kawalki_.append({Kawalek::Wlasny, {}, numery.value(znak++)});
+          return;
         }
-      }
-    }
-    if (zamieniono) continue;
-    if (tekst.at(i) == QChar(Znak)) kawalki_.append({Kawalek::Wlasny, {}, numery.value(znak++)});
-    else dodajTekst(tekst.at(i));
-    ++i;
-  }
+        if (kawalki_.isEmpty() || kawalki_.last().rodzaj != Kawalek::Tekst) kawalki_.append({Kawalek::Tekst, {}, -1});
+        kawalki_.last().tekst += c;
+      });
 }
 
 QString TrescKomorki::komorka(const QStringList& wartosci, const std::function<QString(int)>& pole,

@@ -197,28 +197,31 @@ QList<Wybor> wybory(const Galaz& g, const Klucz* po, QVariantMap& p, bool trzeci
 
 }  // namespace
 
-Zapytanie ZapytanieIlosciFiltra(const Warunki& w, int limit) {
-  return {QStringLiteral("select count(*) as ILOSC from (\nselect first %1 1 as X\nfrom PACJENCI\nwhere\n"
-                         "  (%2 or %3)\n  and %4\nplan (PACJENCI index (IX_PACJENCI_NAZWA, IX_PACJENCI_PESEL)))")
+namespace {
+
+// A count of the rows of the conditions that stops at limit + 1, on the given indexes.
+Zapytanie liczenie(const Warunki& w, int limit, const QStringList& warunki, const QString& indeksy) {
+  return {QStringLiteral("select count(*) as ILOSC from (\nselect first %1 1 as X\nfrom PACJENCI\nwhere\n  %2\n"
+                         "plan (PACJENCI index (%3)))")
               .arg(limit + 1)
-              .arg(warunekNazwy, warunekPeselu, aktywnosc(w)),
+              .arg(warunki.join(QStringLiteral("\n  and ")), indeksy),
           w.parametry};
+}
+
+}  // namespace
+
+Zapytanie ZapytanieIlosciFiltra(const Warunki& w, int limit) {
+  return liczenie(w, limit, {QStringLiteral("(%1 or %2)").arg(warunekNazwy, warunekPeselu), aktywnosc(w)},
+                  QStringLiteral("IX_PACJENCI_NAZWA, IX_PACJENCI_PESEL"));
 }
 
 Zapytanie ZapytanieIlosciPeseli(const Warunki& w, int limit) {
-  return {QStringLiteral("select count(*) as ILOSC from (\nselect first %1 1 as X\nfrom PACJENCI\nwhere\n"
-                         "  %2\n  and %3\nplan (PACJENCI index (IX_PACJENCI_PESEL)))")
-              .arg(limit + 1)
-              .arg(warunekPeselu, aktywnosc(w)),
-          w.parametry};
+  return liczenie(w, limit, {warunekPeselu, aktywnosc(w)}, QStringLiteral("IX_PACJENCI_PESEL"));
 }
 
 Zapytanie ZapytanieIlosciNazwBezPeseli(const Warunki& w, int limit) {
-  return {QStringLiteral("select count(*) as ILOSC from (\nselect first %1 1 as X\nfrom PACJENCI\nwhere\n"
-                         "  %2\n  and not %3\n  and %4\nplan (PACJENCI index (IX_PACJENCI_NAZWA)))")
-              .arg(limit + 1)
-              .arg(warunekNazwy, warunekPeselu, aktywnosc(w)),
-          w.parametry};
+  return liczenie(w, limit, {warunekNazwy, QStringLiteral("not ") + warunekPeselu, aktywnosc(w)},
+                  QStringLiteral("IX_PACJENCI_NAZWA"));
 }
 
 Zapytanie ProbaStrony(const Warunki& w, const PlanFiltra& plan, const Klucz& po) {
