@@ -22,6 +22,22 @@ class Poprawki : public QTranslator {
         {"QShortcut|Home", QStringLiteral("Home")},
         {"QShortcut|Page Up", QStringLiteral("PgUp")},
         {"QShortcut|Page Down", QStringLiteral("PgDown")},
+        // The file dialog's "Rodzaj" column.
+        {"QAbstractFileIconProvider|Folder", QStringLiteral("Katalog")},
+        {"QAbstractFileIconProvider|Drive", QStringLiteral("Napęd")},
+        {"QAbstractFileIconProvider|File", QStringLiteral("Plik")},
+        {"QAbstractFileIconProvider|Shortcut", QStringLiteral("Skrót")},
+        {"QAbstractFileIconProvider|Unknown", QStringLiteral("Nieznany")},
+        // The print dialog's options page.
+        {"QPrintSettingsOutput|Pages", QStringLiteral("Strony")},
+        {"QPrintSettingsOutput|Double Sided Printing", QStringLiteral("Drukowanie dwustronne")},
+        {"QPrintSettingsOutput|Off", QStringLiteral("Wyłączone")},
+        {"QPrintSettingsOutput|Long side binding", QStringLiteral("Zszycie wzdłuż dłuższej krawędzi")},
+        {"QPrintSettingsOutput|Short side binding", QStringLiteral("Zszycie wzdłuż krótszej krawędzi")},
+        {"QPrintSettingsOutput|Specify pages or ranges separated by commas. Ranges are specified by two numbers "
+         "separated by a hyphen. E.g: 3,5-7,9 prints pages 3, 5, 6, 7 and 9.",
+         QStringLiteral("Strony lub zakresy stron oddzielone przecinkami; zakres to dwie liczby połączone "
+                        "łącznikiem. Np. 3,5-7,9 drukuje strony 3, 5, 6, 7 i 9.")},
     };
     if (!kontekst || !tekst) return {};
     return poprawki.value(QByteArray(kontekst) + '|' + tekst);

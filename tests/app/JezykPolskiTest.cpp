@@ -1,8 +1,13 @@
 // Qt's own texts in Polish: key names in menus, calendars, the file, colour
 // and message boxes and the print preview, as the program shows them.
+#include "app/TForm_Kalendarz.h"
 #include "app/Tlumaczenia.h"
+#include "db/Dataset.h"
+#include "exports/DialogZapisu.h"
 #include "reports/PodgladRaportu.h"
 #include "reports/Raport.h"
+#include "schedule/DemoDane.h"
+#include "schedule/ZakladkiLekarzy.h"
 #include "support/OknoGlowneTestowe.h"
 
 #include <QAction>
@@ -14,17 +19,25 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QAbstractButton>
+#include <QPrintDialog>
 #include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QStyleOptionMenuItem>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QToolTip>
+#include <QPainter>
 #include <gtest/gtest.h>
 
 namespace {
@@ -139,10 +152,38 @@ TEST(JezykPolski, FileDialogAndItsOverwriteQuestionArePolish) {
   ASSERT_NE(przyciski, nullptr);
   EXPECT_EQ(przyciski->button(QDialogButtonBox::Cancel)->text(), "Anuluj");
   EXPECT_EQ(przyciski->button(QDialogButtonBox::Save)->text(), "&Zachowaj");
+  // The type column of the listing names a folder in Polish too.
+  QDir(dir.path()).mkdir("archiwum");
+  auto* model = d.findChild<QFileSystemModel*>();
+  ASSERT_NE(model, nullptr);
+  const auto typ = [&] { return model->index(dir.filePath("archiwum"), 2).data().toString(); };
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !typ().isEmpty(); }, 3000));
+  EXPECT_EQ(typ(), "Katalog");
   d.selectFile(plik);
   const QString pytanie = OdpowiedzNaPytanie(QMessageBox::No, [&] { przyciski->button(QDialogButtonBox::Save)->click(); });
   EXPECT_EQ(pytanie, QString::fromUtf8("wizyty.csv już istnieje.\nCzy chcesz go zastąpić?|&Tak|&Nie"));
   EXPECT_TRUE(d.isVisible());  // "Nie" keeps the dialog open
+}
+
+TEST(JezykPolski, PrintDialogOptionsArePolish) {
+  QPrinter drukarka(QPrinter::HighResolution);
+  drukarka.setOutputFormat(QPrinter::PdfFormat);
+  QPrintDialog d(&drukarka);
+  d.show();
+  QStringList teksty;
+  for (auto* w : d.findChildren<QWidget*>()) {
+    if (auto* g = qobject_cast<QGroupBox*>(w)) teksty << g->title();
+    if (auto* b = qobject_cast<QAbstractButton*>(w)) teksty << b->text();
+    if (auto* l = qobject_cast<QLabel*>(w)) teksty << l->text();
+    teksty << w->toolTip();
+  }
+  teksty.removeAll(QString());
+  const std::string wszystkie = teksty.join(" | ").toStdString();
+  for (const char* tekst : {"Drukowanie dwustronne", "Wyłączone", "Zszycie wzdłuż dłuższej krawędzi", "Strony",
+                            "Wy&drukuj", "Anuluj", "Liczba kopii:"})
+    EXPECT_TRUE(teksty.contains(QString::fromUtf8(tekst))) << tekst << ": " << wszystkie;
+  for (const char* angielskie : {"Double Sided", "binding", "Off", "Pages", "Copies", "Cancel", "Specify"})
+    for (const QString& t : teksty) EXPECT_FALSE(t.contains(QLatin1String(angielskie))) << t.toStdString();
 }
 
 TEST(JezykPolski, ColourDialogAndPrintPreviewArePolish) {
@@ -175,4 +216,88 @@ TEST(JezykPolski, ColourDialogAndPrintPreviewArePolish) {
     for (const char* angielskie : {"page", "Page", "Zoom", "Print", "Close", "Export", "Fit"})
       EXPECT_FALSE(p.contains(QLatin1String(angielskie)));
   }
+}
+
+// ORBE_ZRZUTY=<folder>: pictures of the standard dialogs as the program opens
+// them, for the documentation. Without it there is nothing to do.
+TEST(JezykPolski, PicturesOfTheStandardDialogs) {
+  const QString folder = qEnvironmentVariable("ORBE_ZRZUTY");
+  if (folder.isEmpty()) GTEST_SKIP() << "ORBE_ZRZUTY not set";
+  const QDir zrzuty(folder);
+  auto zrzutOkna = [&](const QString& plik, QSize rozmiar = {}) {
+    QTimer::singleShot(0, [=] {
+      QWidget* okno = QApplication::activeModalWidget();
+      ASSERT_NE(okno, nullptr);
+      if (rozmiar.isValid()) okno->resize(rozmiar);
+      QApplication::processEvents();
+      EXPECT_TRUE(okno->grab().save(zrzuty.filePath(plik)));
+      if (auto* d = qobject_cast<QDialog*>(okno)) d->reject();
+    });
+  };
+
+  // The visit export's save dialog, over a folder of earlier exports.
+  QTemporaryDir eksporty;
+  for (const char* nazwa : {"wizyty_2027-01.csv", "wizyty_2027-02.csv", "deklaracje_2027-02.csv"}) {
+    QFile f(eksporty.filePath(nazwa));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  }
+  QDir(eksporty.path()).mkdir("archiwum");
+  zrzutOkna("dialog_pliku.png", QSize(900, 460));
+  DialogZapisuPliku(nullptr, eksporty.path(), "wizyty_2027-03.csv", "Pliki CSV (*.csv);;Wszystkie pliki (*)");
+
+  // The doctor editor's colour.
+  zrzutOkna("dialog_koloru.png");
+  QColorDialog::getColor(QColor(200, 230, 255), nullptr);
+
+  // The calendar popup of the visit and patient editors.
+  {
+    QWidget okno;
+    auto* pole = new QLineEdit("15-12-2027", &okno);
+    okno.setGeometry(100, 100, 120, 24);
+    okno.show();
+    TForm_Kalendarz kalendarz;
+    kalendarz.Pokaz(pole);
+    QApplication::processEvents();
+    EXPECT_TRUE(kalendarz.grab().save(zrzuty.filePath("kalendarz.png")));
+    kalendarz.close();
+  }
+
+  // The day's visit list in the print preview, over the demo database.
+  OknoGlowneTestowe t(false);
+  ParametryDemo p;
+  p.pacjentow = 300;
+  p.dni = 3;
+  WypelnijDemo(t.baza.polaczenie(), p);
+  t.uruchomStart();
+  TForm1& o = t.okno();
+  for (int i = 0; i < o.TabControl1->Ilosc() && o.sqlWizyty->count() == 0; ++i) {
+    o.TabControl1->UstawIndeks(i);
+    o.ZmianaZakladki();
+  }
+  ASSERT_GT(o.sqlWizyty->count(), 0);
+  o.Stan.KatalogProgramu = QStringLiteral(ORBE_BIN_DIR "/");
+  // With the hint of the page set-up button, as the mouse over it shows it.
+  QTimer::singleShot(0, [&] {
+    auto* podglad = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(podglad, nullptr);
+    podglad->resize(980, 700);
+    QApplication::processEvents();
+    QImage obraz = podglad->grab().toImage();
+    for (QAction* a : podglad->findChildren<QAction*>()) {
+      QWidget* przycisk = a->associatedObjects().isEmpty() ? nullptr : qobject_cast<QWidget*>(a->associatedObjects().last());
+      if (a->toolTip() != "Ustawienia strony" || !przycisk) continue;
+      const QPoint gdzie = przycisk->mapTo(podglad, QPoint(przycisk->width() / 2, przycisk->height() + 4));
+      QToolTip::showText(przycisk->mapToGlobal(QPoint(przycisk->width() / 2, przycisk->height() + 4)), a->toolTip(), przycisk);
+      QApplication::processEvents();
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->inherits("QTipLabel") && w->isVisible()) {
+          QPainter p(&obraz);
+          p.drawPixmap(gdzie, w->grab());
+        }
+      QToolTip::hideText();
+    }
+    EXPECT_TRUE(obraz.save(zrzuty.filePath("podglad_wydruku.png")));
+    podglad->reject();
+  });
+  o.aWydruk->trigger();
 }
