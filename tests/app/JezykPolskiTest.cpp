@@ -219,7 +219,9 @@ TEST(JezykPolski, ColourDialogAndPrintPreviewArePolish) {
 }
 
 // ORBE_ZRZUTY=<folder>: pictures of the standard dialogs as the program opens
-// them, for the documentation. Without it there is nothing to do.
+// them, for the documentation. Without it there is nothing to do. Run it with
+// LC_ALL=pl_PL.UTF-8: the file list's sizes and dates follow the workstation's
+// own language, as on a Polish desktop.
 TEST(JezykPolski, PicturesOfTheStandardDialogs) {
   const QString folder = qEnvironmentVariable("ORBE_ZRZUTY");
   if (folder.isEmpty()) GTEST_SKIP() << "ORBE_ZRZUTY not set";
