@@ -1,5 +1,6 @@
 #include "app/Aplikacja.h"
 
+#include "app/Tlumaczenia.h"
 #include "ui/Komunikaty.h"
 
 #include <QSocketNotifier>
@@ -26,6 +27,7 @@ Aplikacja::Aplikacja(int& argc, char** argv) : QApplication(argc, argv) {
   setApplicationName(QStringLiteral("ORBE"));
   setApplicationDisplayName(QStringLiteral("ORBE"));
   setOrganizationName(QStringLiteral("Halvik"));
+  Tlumaczenia::Zaladuj(*this);
   if (::socketpair(AF_UNIX, SOCK_STREAM, 0, gniazdaSygnalu) == 0) {
     auto* powiadamiacz = new QSocketNotifier(gniazdaSygnalu[1], QSocketNotifier::Read, this);
     connect(powiadamiacz, &QSocketNotifier::activated, this, [] {

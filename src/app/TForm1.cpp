@@ -15,6 +15,7 @@
 #include <QDateEdit>
 #include <QFile>
 #include <QLabel>
+#include <QScreen>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QVBoxLayout>
@@ -54,6 +55,13 @@ TForm1::TForm1() {
   timer_Start.setSingleShot(true);
   timer_Start.setInterval(100);
   connect(&timer_Start, &QTimer::timeout, this, &TForm1::timer_StartTimer);
+  bezAktywacji_.setSingleShot(true);
+  bezAktywacji_.setInterval(1000);
+  connect(&bezAktywacji_, &QTimer::timeout, this, [this] {
+    if (!pierwszaAktywacja_) return;
+    Zmaksymalizuj();
+    UzbrojStart();
+  });
   timerLogowanieTimeOut.setSingleShot(true);
   connect(&timerLogowanieTimeOut, &QTimer::timeout, this, &TForm1::timerLogowanieTimeOutTimer);
 
@@ -71,12 +79,29 @@ void TForm1::showEvent(QShowEvent* e) {
   Stan.Zalogowany = false;
   if (!Stan.LogowanieWlaczone) UstawPanel(2, QStringLiteral("Bez logowania"));
   OdswiezAkcje();
+  // Without a window manager no activation ever comes.
+  bezAktywacji_.start();
+}
+
+void TForm1::UzbrojStart() {
+  if (!pierwszaAktywacja_) return;
+  pierwszaAktywacja_ = false;
+  bezAktywacji_.stop();
+  timer_Start.start();
+}
+
+void TForm1::Zmaksymalizuj() {
+  if (!(windowState() & Qt::WindowMaximized) || !screen()) return;
+  const QRect obszar = screen()->availableGeometry();
+  if (frameGeometry() == obszar) return;
+  setGeometry(obszar);
+  // Moving a window by hand clears the flag; it still asks to be maximised.
+  setWindowState(windowState() | Qt::WindowMaximized);
 }
 
 bool TForm1::event(QEvent* e) {
   if (e->type() == QEvent::WindowActivate && pierwszaAktywacja_) {
-    pierwszaAktywacja_ = false;
-    timer_Start.start();
+    UzbrojStart();
   } else if (e->type() == QEvent::StatusTip) {
     // Every hint shown also goes to the last status panel.
     UstawPanel(5, static_cast<QStatusTipEvent*>(e)->tip());
@@ -97,6 +122,7 @@ void TForm1::timer_StartTimer() {
   if (startWykonany_) return;
   startWykonany_ = true;
   pierwszaAktywacja_ = false;
+  bezAktywacji_.stop();
   aBazaDanych->setEnabled(false);
   aOpcje->setEnabled(false);
   PolaczZBaza(true);

@@ -113,7 +113,9 @@ class TForm1 : public QMainWindow {
   // The report of the day visit list; it keeps its template from one printout to the next.
   Raport* RaportWizyt = nullptr;
 
-  // Runs the start-up sequence now (the 100 ms timer does it after the first activation).
+  // Runs the start-up sequence now. The 100 ms timer does it after the first
+  // activation or, when none comes within a second of the first show (no
+  // window manager), after that second.
   void timer_StartTimer();
   bool StartWykonany() const { return startWykonany_; }
 
@@ -131,6 +133,10 @@ class TForm1 : public QMainWindow {
   void UtworzSiatke();
   void PodlaczAkcje();
   void SG1DblClick(int wiersz);
+  // Arms timer_Start, once: on the first activation or a second after the first show.
+  void UzbrojStart();
+  // The window asks to be maximised; with no window manager nobody does it.
+  void Zmaksymalizuj();
   // What follows a successful connection: doctors, advice types, the grid.
   void PoPolaczeniu();
   // Shows the database window; returns the state of its "show again" box.
@@ -152,6 +158,7 @@ class TForm1 : public QMainWindow {
   std::unique_ptr<SiatkaWizytDane> daneSiatki_;
   std::array<QLabel*, 6> panele_{};
   bool pierwszaAktywacja_ = true;
+  QTimer bezAktywacji_;
   bool pokazany_ = false;
   bool startWykonany_ = false;
 };

@@ -109,12 +109,14 @@ void TForm1::UtworzPasekNarzedzi() {
   pasek->addActions({aWizytaEdytuj, aWizytaUsun});
   pasek->addSeparator();
   pasek->addAction(aPacjenci);
+  // On the button only: a menu on the action would make "Tabele › Lekarze" a submenu.
   auto* lekarze = new QMenu(pasek);
   lekarze->addAction(aHarmonogram);
-  aLekarze->setMenu(lekarze);
   pasek->addAction(aLekarze);
-  if (auto* b = qobject_cast<QToolButton*>(pasek->widgetForAction(aLekarze)))
+  if (auto* b = qobject_cast<QToolButton*>(pasek->widgetForAction(aLekarze))) {
+    b->setMenu(lekarze);
     b->setPopupMode(QToolButton::MenuButtonPopup);
+  }
   pasek->addSeparator();
   pasek->addActions({aBazaDanych, aOpcje});
   pasek->addSeparator();

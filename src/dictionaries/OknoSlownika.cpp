@@ -3,6 +3,7 @@
 #include "db/Connection.h"
 #include "db/Dataset.h"
 #include "dictionaries/EdycjaSlownika.h"
+#include "resources/Ikony.h"
 #include "schedule/FiltrSkanera.h"
 #include "ui/Komunikaty.h"
 #include "ui/SiatkaListy.h"
@@ -38,8 +39,13 @@ OknoSlownika::OknoSlownika(Connection& polaczenie, const OpisSlownika& opis, QWi
   aUsun = akcja(this, "aUsun", QStringLiteral("Usuń"), opis.podpowiedzUsun, Qt::Key_Delete);
   aEdytuj = akcja(this, "aEdytuj", QStringLiteral("Edytuj"), opis.podpowiedzEdytuj, Qt::Key_Return);
 
+  aDodaj->setIcon(Ikony::Ikona(Ikony::Obraz::Dodaj, 16));
+  aUsun->setIcon(Ikony::Ikona(Ikony::Obraz::Usun, 16));
+  aEdytuj->setIcon(Ikony::Ikona(Ikony::Obraz::Edytuj, 16));
+
   ToolBar = new QToolBar(this);
   ToolBar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+  ToolBar->setIconSize(QSize(16, 16));
   ToolBar->addActions({aDodaj, aUsun, aEdytuj});
 
   SG = new SiatkaListy(this);

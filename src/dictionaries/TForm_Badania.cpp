@@ -2,6 +2,7 @@
 
 #include "db/Connection.h"
 #include "dictionaries/FiltrBadanReguly.h"
+#include "resources/Ikony.h"
 #include "ui/Klepsydra.h"
 #include "ui/SiatkaListy.h"
 
@@ -42,6 +43,7 @@ TForm_Badania::TForm_Badania(Connection& polaczenie, QWidget* parent)
   aFiltruj->setStatusTip(aFiltruj->toolTip());
   aFiltruj->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F));
   aFiltruj->setCheckable(true);
+  aFiltruj->setIcon(Ikony::Ikona(Ikony::Obraz::Filtruj, 16));
   addAction(aFiltruj);
 
   ToolBar->addSeparator();

@@ -176,6 +176,22 @@ TEST_F(LogowanieTest, ComparisonIsExactAndAWrongAnswerKeepsTheWindowWithTheCurso
   EXPECT_EQ(okno().TekstPanelu(2), "Zalogowany");
 }
 
+TEST_F(LogowanieTest, ThePasswordShowsAStarForEachCharacter) {
+  QString widoczne;
+  Start([&] {
+    QLineEdit* haslo = Form_Logowanie->Edit2;
+    for (const QChar z : QString("Hasło1")) {
+      QKeyEvent nacisk(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(z));
+      QApplication::sendEvent(haslo, &nacisk);
+    }
+    widoczne = haslo->displayText();  // what the field draws
+    haslo->clear();
+    Zaloguj("admin", "Hasło1");
+  });
+  EXPECT_EQ(widoczne, "******");
+  EXPECT_TRUE(okno().Stan.Zalogowany);  // the characters typed are compared, not the stars
+}
+
 TEST_F(LogowanieTest, TheCountdownHidesTheGridBeforeAskingAndRestartsOnEveryCommand) {
   okno().Stan.logow_timeout = 1;
   Start([] { Zaloguj("admin", "Hasło1"); });

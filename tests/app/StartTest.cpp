@@ -10,6 +10,8 @@
 #include <csignal>
 #include <QApplication>
 #include <QCheckBox>
+#include <QElapsedTimer>
+#include <QScreen>
 #include <QFile>
 #include <QTest>
 #include <QTemporaryDir>
@@ -133,6 +135,28 @@ TEST(Start, RunsOnceHoweverOftenTheWindowIsActivated) {
   EXPECT_TRUE(QTest::qWaitFor([&] { return t.okno().StartWykonany(); }, 2000));
   t.okno().timer_StartTimer();
   EXPECT_EQ(t.komunikaty->teksty(), QStringList{"Nie zdefiniowano listy lekarzy."});
+}
+
+TEST(Start, WithNoActivationItRunsASecondAfterTheFirstShowOnAMaximisedWindow) {
+  // No window manager: the window is shown but never activated.
+  struct BezAktywacji : QObject {
+    bool eventFilter(QObject*, QEvent* e) override { return e->type() == QEvent::WindowActivate; }
+  } filtr;
+  OknoGlowneTestowe t(false);
+  TForm1& o = t.okno();
+  o.installEventFilter(&filtr);
+  QElapsedTimer zegar;
+  zegar.start();
+  QTest::qWait(300);
+  EXPECT_FALSE(o.StartWykonany());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return o.StartWykonany(); }, 5000));
+  EXPECT_GE(zegar.elapsed(), 800);
+  EXPECT_TRUE(o.Polaczony());
+  EXPECT_EQ(o.TekstPanelu(1), "lokalna");
+  EXPECT_TRUE(o.panelSiatki->isVisible());
+  EXPECT_EQ(t.komunikaty->teksty(), QStringList{"Nie zdefiniowano listy lekarzy."});
+  EXPECT_TRUE(o.windowState() & Qt::WindowMaximized);
+  EXPECT_EQ(o.frameGeometry(), o.screen()->availableGeometry());
 }
 
 TEST(Start, AMissingDatabaseIsReportedAndLeavesTheAdministrationReachable) {

@@ -15,6 +15,10 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolBar>
+#include <QToolButton>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QTest>
@@ -362,4 +366,31 @@ TEST(LekarzeOknoGlowne, DoctorCommandOpensTheListOnTheCurrentDoctorAndTakesBackI
   t.okno().aLekarze->trigger();
   EXPECT_FALSE(Form_Lekarze->isVisible());
   EXPECT_EQ(t.okno().Stan.BiezacyLekarz, 1);
+}
+
+TEST(LekarzeOknoGlowne, TheTablesMenuItemOpensTheListAndTheToolbarButtonKeepsItsDropDown) {
+  OknoGlowneTestowe t(OknoGlowneTestowe::JedenLekarz, true);
+  TForm1& o = t.okno();
+  QMenu* tabele = nullptr;
+  for (QAction* a : o.menuBar()->actions())
+    if (a->text() == "Tabele") tabele = a->menu();
+  ASSERT_NE(tabele, nullptr);
+  tabele->popup(o.mapToGlobal(QPoint(10, 10)));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(tabele));
+  bool otwarta = false;
+  gdyOtwarte(*Form_Lekarze, [&] {
+    otwarta = true;
+    EXPECT_EQ(Form_Lekarze->Tryb, "EDYCJA");
+    QTest::keyClick(Form_Lekarze, Qt::Key_Escape);
+  });
+  QTest::mouseClick(tabele, Qt::LeftButton, {}, tabele->actionGeometry(o.aLekarze).center());
+  EXPECT_TRUE(otwarta);
+  EXPECT_FALSE(Form_Lekarze->isVisible());
+  EXPECT_FALSE(tabele->isVisible());
+  // The toolbar button still drops down the work schedule.
+  auto* przycisk = qobject_cast<QToolButton*>(o.findChild<QToolBar*>("ToolBar1")->widgetForAction(o.aLekarze));
+  ASSERT_NE(przycisk, nullptr);
+  ASSERT_NE(przycisk->menu(), nullptr);
+  EXPECT_EQ(przycisk->menu()->actions(), QList<QAction*>{o.aHarmonogram});
+  EXPECT_EQ(przycisk->popupMode(), QToolButton::MenuButtonPopup);
 }

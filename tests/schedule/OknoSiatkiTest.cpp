@@ -119,6 +119,84 @@ TEST(OknoSiatki, OneColouredTabPerDoctorInUseInNameOrder) {
   EXPECT_EQ(o.TekstPanelu(4), "3");
 }
 
+namespace {
+// Pure white and pure black pixels inside a rectangle of a picture.
+std::pair<int, int> BieleICzernie(const QImage& img, const QRect& r) {
+  int biale = 0, czarne = 0;
+  for (int y = r.top(); y <= r.bottom(); ++y)
+    for (int x = r.left(); x <= r.right(); ++x) {
+      const QRgb p = img.pixel(x, y) & 0xFFFFFF;
+      biale += p == 0xFFFFFF;
+      czarne += p == 0;
+    }
+  return {biale, czarne};
+}
+}  // namespace
+
+TEST(OknoSiatki, TextOnADarkDoctorColourIsWhiteInTheTabsAndTheGrid) {
+  Przychodnia t;
+  TForm1& o = t.okno();
+  t.baza.wykonaj({QString("update LEKARZE set KOLOR = %1 where ID = 2").arg(bgr(0, 0, 128))});  // navy
+  o.WczytajLekarzy();
+  o.ZmianaZakladki();
+  o.WybierzWiersz(5);
+  QApplication::processEvents();
+  PasekZakladek* pasek = o.TabControl1->Pasek();
+  const QImage zakladki = pasek->grab().toImage();
+  // Inside the frames: the navy tab (selected) has white text, the pale one black.
+  const auto [bialeNaGranacie, czarneNaGranacie] = BieleICzernie(zakladki, pasek->tabRect(0).adjusted(3, 1, -3, -6));
+  const auto [bialeNaJasnym, czarneNaJasnym] = BieleICzernie(zakladki, pasek->tabRect(1).adjusted(3, 1, -3, -6));
+  EXPECT_GT(bialeNaGranacie, 20);
+  EXPECT_EQ(czarneNaGranacie, 0);
+  EXPECT_GT(czarneNaJasnym, 20);
+  EXPECT_EQ(bialeNaJasnym, 0);
+  // The grid: odd rows in hours are navy, even ones wrap round to a light
+  // shade; each row's text takes its own colour.
+  const QImage siatka = t.obraz();
+  struct P {
+    int wiersz;
+    bool biale;
+  } przypadki[] = {{0, true}, {1, false}, {2, true}, {5, false}};  // 5 is selected
+  for (const P& p : przypadki) {
+    SCOPED_TRACE(p.wiersz);
+    const QColor tlo = kolor(t.sg().KolorWiersza(p.wiersz));
+    EXPECT_EQ(Kolory::TekstNaTle(tlo), p.biale ? QColor(Qt::white) : QColor(Qt::black));
+    const auto [biale, czarne] = BieleICzernie(siatka, t.komorka(p.wiersz, KolGodz).adjusted(2, 2, -2, -2));
+    EXPECT_GT(p.biale ? biale : czarne, 20);
+    EXPECT_EQ(p.biale ? czarne : biale, 0);
+  }
+}
+
+TEST(OknoSiatki, TheSelectedTabHangsLowerInAStrongFrame) {
+  Przychodnia t;
+  TForm1& o = t.okno();
+  PasekZakladek* pasek = o.TabControl1->Pasek();
+  auto ramka = [&](int zakladka) {
+    const QImage img = pasek->grab().toImage();
+    const QRect r = pasek->tabRect(zakladka);
+    // The bottom rows and the side of the tab.
+    return img.pixelColor(r.center().x(), r.bottom()) == Qt::black &&
+           img.pixelColor(r.center().x(), r.bottom() - 1) == Qt::black &&
+           img.pixelColor(r.left(), r.center().y()) == Qt::black &&
+           img.pixelColor(r.right() - 1, r.center().y()) == Qt::black;
+  };
+  auto wiszaca = [&](int zakladka) {
+    const QImage img = pasek->grab().toImage();
+    const QRect r = pasek->tabRect(zakladka);
+    return img.pixelColor(r.center().x(), r.bottom() - PasekZakladek::RoznicaWysokosci + 1) ==
+           kolor(pasek->Kolory()[zakladka]);
+  };
+  for (int wybrana = 0; wybrana < 3; ++wybrana) {
+    SCOPED_TRACE(wybrana);
+    if (wybrana > 0) o.aZakladkaNastepna->trigger();
+    ASSERT_EQ(o.TabControl1->Indeks(), wybrana);
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_EQ(ramka(i), i == wybrana) << i;
+      EXPECT_EQ(wiszaca(i), i == wybrana) << i;
+    }
+  }
+}
+
 TEST(OknoSiatki, GridRowsAndCellsComeFromTheDay) {
   Przychodnia t;
   const Wiersze& w = t.sg().Wiersze();
