@@ -11,6 +11,8 @@
 #include <QFile>
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 namespace {
 
@@ -35,12 +37,32 @@ void dropQuietly(const ServiceJob& job, const QString& database) {
   }
 }
 
-void restoreFrom(Services& services, const ServiceJob& job, const QString& file, const QString& database,
+bool inUse(const DbError& e) { return e.message().contains(QStringLiteral("in use")); }
+
+void restoreOnce(const ServiceJob& job, const QString& file, const QString& database,
                  const Services::LineHandler& onLine, bool replace) {
+  Services services(job.host, job.params);
   // A file of this machine is read here: the engine never waits for a
   // next volume on a terminal when it is cut short.
   if (job.remote()) services.restore(file, database, onLine, replace);
   else services.restoreFromLocalFile(file, database, onLine, replace);
+  services.detach();
+}
+
+// The engine may hold the file for a moment after the previous service (the
+// safety backup, a failed restore) has ended; a user's connection holds it
+// for good, and is reported after a few seconds.
+void restoreFrom(const ServiceJob& job, const QString& file, const QString& database,
+                 const Services::LineHandler& onLine, bool replace) {
+  for (int attempt = 0;; ++attempt) {
+    try {
+      restoreOnce(job, file, database, onLine, replace);
+      return;
+    } catch (const DbError& e) {
+      if (!inUse(e) || attempt >= 10) throw;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  }
 }
 
 void testRestoreInto(const ServiceJob& job, const QString& file, const Services::LineHandler& onLine) {
@@ -49,9 +71,7 @@ void testRestoreInto(const ServiceJob& job, const QString& file, const Services:
                                                .arg(QCoreApplication::applicationPid());
   QStringList problems;
   try {
-    Services services(job.host, job.params);
-    restoreFrom(services, job, file, scratch, onLine, false);
-    services.detach();
+    restoreFrom(job, file, scratch, onLine, false);
     problems = checkRestoredDatabase(job, scratch);
   } catch (const DbError& e) {
     dropQuietly(job, scratch);
@@ -138,9 +158,7 @@ RestoreOutcome restoreSafely(const ServiceJob& job, const Services::LineHandler&
   }
   bool untouched = false;
   try {
-    Services services(job.host, job.params);
-    restoreFrom(services, job, job.backupFile, job.database, onLine, replace);
-    services.detach();
+    restoreFrom(job, job.backupFile, job.database, onLine, replace);
     if (!job.remote()) SafeFile::restrict(job.database, SafeFile::kShared);
     const QStringList problems = checkRestoredDatabase(job, job.database);
     if (problems.isEmpty()) {
@@ -151,14 +169,12 @@ RestoreOutcome restoreSafely(const ServiceJob& job, const Services::LineHandler&
   } catch (const DbError& e) {
     out.error = e.message();
     // The service refused to start over a database in use: nothing was replaced.
-    untouched = e.message().contains(QStringLiteral("might be in use"));
+    untouched = inUse(e);
   }
   if (!keep || untouched) return out;
   out.safetyCopyUsed = true;
   try {
-    Services services(job.host, job.params);
-    restoreFrom(services, job, out.safetyCopy, job.database, {}, true);
-    services.detach();
+    restoreFrom(job, out.safetyCopy, job.database, {}, true);
     if (!job.remote()) SafeFile::restrict(job.database, SafeFile::kShared);
     const QStringList problems = checkRestoredDatabase(job, job.database);
     if (!problems.isEmpty()) throw DbError(problems.join(u'\n'));
