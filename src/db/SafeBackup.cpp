@@ -142,7 +142,8 @@ RestoreOutcome restoreSafely(const ServiceJob& job, const Services::LineHandler&
   }
   // Nothing to keep when there is no database yet, or when the service is
   // told not to replace one.
-  const bool keep = replace && (job.remote() || QFile::exists(job.database));
+  const bool existed = job.remote() || QFile::exists(job.database);
+  const bool keep = replace && existed;
   if (keep) {
     out.safetyCopy = safetyCopyPath(job.database, now);
     ServiceJob safety = job;
@@ -171,7 +172,12 @@ RestoreOutcome restoreSafely(const ServiceJob& job, const Services::LineHandler&
     // The service refused to start over a database in use: nothing was replaced.
     untouched = inUse(e);
   }
-  if (!keep || untouched) return out;
+  if (untouched) return out;
+  if (!keep) {
+    // There was no database here before: what the failed restore left goes.
+    if (!existed) dropQuietly(job, job.database);
+    return out;
+  }
   out.safetyCopyUsed = true;
   try {
     restoreFrom(job, out.safetyCopy, job.database, {}, true);

@@ -153,33 +153,28 @@ TEST(KopieUszkodzone, AGoodBackupStillRestoresEveryRowAndGbakReadsTheResult) {
 
 // The engine asks for a next volume on a terminal when a backup ends early;
 // with standard input open and nobody typing, nothing may wait for an answer.
+// The embedded engine runs the service inside orbe-admin itself.
 TEST(KopieUszkodzone, NoRestoreOrBackupWaitsOnStandardInput) {
   BazaZKopia b;
   const QByteArray dobra = czytaj(b.dobra);
   const QString plik = b.kopie.filePath("krotka.FBK");
   zapisz(plik, dobra.left(dobra.size() / 2 / 512 * 512));
-  const QByteArray dostep = qgetenv("ORBE_DOSTEP_BAZY");
-  for (const char* sposob : {"embedded", "server"}) {
-    SCOPED_TRACE(sposob);
-    qputenv("ORBE_DOSTEP_BAZY", sposob);
-    for (const QStringList& args : {QStringList{"restore", plik, "--force", "-v"},
-                                    QStringList{"backup", b.kopie.filePath("nowa.FBK"), "-v"}}) {
-      QProcess p;
-      QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-      env.insert("ORBE_DATA_DIR", b.baza.katalog());
-      p.setProcessEnvironment(env);
-      p.start(ORBE_BIN_DIR "/orbe-admin", args);  // its standard input stays open
-      ASSERT_TRUE(p.waitForStarted());
-      const bool skonczyl = p.waitForFinished(120000);
-      if (!skonczyl) p.kill(), p.waitForFinished();
-      EXPECT_TRUE(skonczyl) << args.join(' ').toStdString();
-      EXPECT_EQ(p.exitCode() == 0, args.first() == "backup") << p.readAllStandardError().toStdString();
-      EXPECT_FALSE(p.readAllStandardOutput().contains("Name:"));
-    }
+  for (const QStringList& args : {QStringList{"restore", plik, "--force", "-v"},
+                                  QStringList{"backup", b.kopie.filePath("nowa.FBK"), "-v"}}) {
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("ORBE_DATA_DIR", b.baza.katalog());
+    env.insert("ORBE_DOSTEP_BAZY", "embedded");
+    p.setProcessEnvironment(env);
+    p.start(ORBE_BIN_DIR "/orbe-admin", args);  // its standard input stays open
+    ASSERT_TRUE(p.waitForStarted());
+    const bool skonczyl = p.waitForFinished(120000);
+    if (!skonczyl) p.kill(), p.waitForFinished();
+    EXPECT_TRUE(skonczyl) << args.join(' ').toStdString();
+    EXPECT_EQ(p.exitCode() == 0, args.first() == "backup") << p.readAllStandardError().toStdString();
+    EXPECT_FALSE(p.readAllStandardOutput().contains("Name:"));
   }
-  if (dostep.isNull()) qunsetenv("ORBE_DOSTEP_BAZY");
-  else qputenv("ORBE_DOSTEP_BAZY", dostep);
-  // The good backups made here are recorded; the clinic's rows stay.
+  // The good backup made here is recorded; the clinic's rows stay.
   auto teraz = b.teraz();
   teraz.remove("ORBE_KOPIE");
   b.przed.remove("ORBE_KOPIE");
@@ -225,4 +220,21 @@ TEST(KopieUszkodzone, TheWindowShowsTheErrorAndKeepsTheDatabase) {
   for (const QString& i : info) EXPECT_FALSE(i.contains("Poprawnie"));
   ASSERT_TRUE(t.okno().Polaczony());
   EXPECT_EQ(ZrzutDanych(t.okno().Polaczenie()), przed) << info[1].toStdString() << "\n" << QDir(t.baza.katalog()).entryList().join(" ").toStdString();
+}
+
+// With no database yet there is nothing to put back: a failed restore
+// leaves no half-made database behind either.
+TEST(KopieUszkodzone, AFailedRestoreIntoAnEmptyFolderLeavesNoDatabase) {
+  BazaZKopia b;
+  const QByteArray dobra = czytaj(b.dobra);
+  QTemporaryDir pusty;
+  const QString plik = b.kopie.filePath("polowa.FBK");
+  zapisz(plik, dobra.left(dobra.size() / 2 / 512 * 512));
+  WynikOrbeAdmin w = UruchomOrbeAdmin({"restore", plik}, pusty.path());
+  EXPECT_EQ(w.kod, 2) << w.wyjscie.toStdString();
+  EXPECT_FALSE(QFile::exists(pusty.filePath("ORBE.FDB")));
+  EXPECT_TRUE(QDir(pusty.path()).entryList({"*.FBK"}).isEmpty());
+  w = UruchomOrbeAdmin({"restore", b.dobra}, pusty.path());
+  EXPECT_EQ(w.kod, 0) << w.bledy.toStdString();
+  EXPECT_TRUE(QFile::exists(pusty.filePath("ORBE.FDB")));
 }

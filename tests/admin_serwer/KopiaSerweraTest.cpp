@@ -304,3 +304,31 @@ TEST_F(KopiaSerwera, AFailedRemoteRestoreLeavesTheDatabaseAsItWas) {
   EXPECT_EQ(wynik.kod, 0) << wynik.bledy.toStdString();
   EXPECT_EQ(zrzut(), przed);
 }
+
+// The same file cut short, restored through the local server with standard
+// input open: it fails at once and the database stays as it was.
+TEST_F(KopiaSerwera, ARestoreThroughTheLocalServerNeverWaitsOnStandardInput) {
+  const QString dobra = dir.filePath("dobra.FBK");
+  Services(serwer(), DomyslneParametryPolaczenia()).backup(sciezka, dobra, {});
+  QFile f(dobra);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QByteArray bajty = f.readAll();
+  const QString krotka = dir.filePath("krotka.FBK");
+  QFile w(krotka);
+  ASSERT_TRUE(w.open(QIODevice::WriteOnly));
+  w.write(bajty.left(bajty.size() / 2 / 512 * 512));
+  w.close();
+  otworzDlaSerwera(krotka, false);
+  QProcess p;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("ORBE_DATA_DIR", dir.path());
+  env.insert("ORBE_DOSTEP_BAZY", "server");
+  p.setProcessEnvironment(env);
+  p.start(ORBE_BIN_DIR "/orbe-admin", {"restore", krotka, "--force", "-v"});
+  ASSERT_TRUE(p.waitForStarted());
+  const bool skonczyl = p.waitForFinished(120000);
+  if (!skonczyl) p.kill(), p.waitForFinished();
+  ASSERT_TRUE(skonczyl);
+  EXPECT_EQ(p.exitCode(), 2) << p.readAllStandardError().toStdString();
+  EXPECT_EQ(ileWizyt(), 2);
+}
