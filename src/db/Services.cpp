@@ -230,7 +230,8 @@ void Services::runLines(const QByteArray& start, const LineHandler& onLine, QIOD
     }
     if (requested) finished = false;
     if (truncated && !finished) continue;
-    if (!line.isEmpty()) {
+    // A poll that timed out may hand over part of a line: the rest follows.
+    if (!line.isEmpty() && (finished || !notReady || line.endsWith('\n'))) {
       while (line.endsWith('\n') || line.endsWith('\r')) line.chop(1);
       if (onLine) onLine(QString::fromUtf8(line));
       line.clear();
