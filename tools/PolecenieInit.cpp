@@ -2,6 +2,7 @@
 #include "Admin.h"
 #include "Polecenia.h"
 
+#include "common/SafeFile.h"
 #include "common/Win1250.h"
 #include "db/DbError.h"
 #include "db/ParametryPolaczenia.h"
@@ -29,9 +30,8 @@ int PolecenieInit(const QStringList& args) {
     Admin::err() << "Nie można utworzyć bazy danych " << baza << ":\n" << e.message() << Qt::endl;
     return 4;
   }
-  // A local server reads the file as its own user.
-  QFile::setPermissions(baza, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup |
-                                  QFile::ReadOther | QFile::WriteOther);
+  // A local server reaches the file through its group (README).
+  SafeFile::restrict(baza, SafeFile::kShared);
   for (const char* lista : {"lista_gmin.txt", "lista_powiatow.txt", "lista_wojewodztw.txt", "kody_pocztowe.txt"}) {
     const QString p = katalog + QString::fromLatin1(lista);
     if (!QFile::exists(p)) Win1250::zapiszLinie(p, {});

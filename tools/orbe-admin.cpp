@@ -21,8 +21,13 @@ static const Admin::Polecenie kPolecenia[] = {
      "wypełnia pustą bazę danymi demonstracyjnymi: lekarze, harmonogramy, porady, badania, pacjenci, wizyty",
      PolecenieDemo},
     {"grafik", "RRRR-MM-DD ID_LEKARZA", "wypisuje dzień lekarza tak, jak pokazuje go siatka wizyt", PolecenieGrafik},
-    {"backup", "PLIK [-v]", "kopia bazy danych do pliku (dla zdalnej bazy: ścieżka na serwerze)", PolecenieBackup},
-    {"restore", "PLIK [--force] [-v]", "odtwarza bazę danych z kopii; istniejącą zastępuje tylko z --force",
+    {"backup", "PLIK [--sprawdz] [-v] | --seria KATALOG [--zostaw N] [--sprawdz] [-v]",
+     "kopia bazy danych do pliku (dla zdalnej bazy: ścieżka na serwerze); --seria: kopia z datą w nazwie, "
+     "zostaje N najnowszych (domyślnie 14); --sprawdz: próbne odtworzenie kopii",
+     PolecenieBackup},
+    {"restore", "PLIK [--force] [-v]",
+     "odtwarza bazę danych z kopii; istniejącą zastępuje tylko z --force, po kopii bezpieczeństwa, "
+     "do której wraca przy każdym błędzie",
      PolecenieRestore},
 };
 

@@ -1,12 +1,15 @@
 #include "app/TForm1.h"
 
+#include "admin/BazaDanychReguly.h"
 #include "app/PanelSiatki.h"
 #include "db/DbError.h"
+#include "db/OstatniaKopia.h"
 #include "db/ParametryPolaczenia.h"
 #include "db/SchemaUpgrade.h"
 #include "schedule/FiltrSkanera.h"
 #include "schedule/SiatkaWizytDane.h"
 #include "ui/Klepsydra.h"
+#include "ui/Kolory.h"
 #include "ui/Komunikaty.h"
 
 #include <QAction>
@@ -176,6 +179,31 @@ void TForm1::PolaczZBaza(bool pokazOkno) {
     UstawPanel(1, Stan.Host.isEmpty() ? QStringLiteral("lokalna") : Stan.Host);
   else
     UstawPanel(1, QStringLiteral("Niepodłączony"));
+  PokazOstatniaKopie();
+}
+
+void TForm1::PokazOstatniaKopie() {
+  if (!polaczenie_.isOpen()) {
+    lblOstatniaKopia->clear();
+    lblOstatniaKopia->setAutoFillBackground(false);
+    return;
+  }
+  std::optional<QDateTime> kiedy;
+  try {
+    kiedy = OstatniaKopia(polaczenie_);
+  } catch (const DbError&) {
+    // Without the record the warning below still shows.
+  }
+  const QDate dzien = kiedy ? kiedy->date() : QDate();
+  const bool stara = BazaDanychReguly::KopiaNieaktualna(dzien, QDate::currentDate());
+  lblOstatniaKopia->setText(BazaDanychReguly::TekstOstatniejKopii(dzien));
+  lblOstatniaKopia->setToolTip(stara ? QStringLiteral("Kopia bazy danych jest starsza niż 7 dni albo nie ma żadnej: "
+                                                      "wykonaj kopię (Narzędzia - Baza danych).")
+                                     : QString());
+  QPalette p = lblOstatniaKopia->palette();
+  p.setColor(QPalette::Window, Kolory::PolePuste);
+  lblOstatniaKopia->setPalette(p);
+  lblOstatniaKopia->setAutoFillBackground(stara);
 }
 
 void TForm1::UzupelnijSchemat() {
@@ -252,4 +280,8 @@ void TForm1::UtworzPasekStanu() {
     statusBar()->addWidget(l, i == 5 ? 1 : 0);
     panele_[i] = l;
   }
+  lblOstatniaKopia = new QLabel(statusBar());
+  lblOstatniaKopia->setObjectName(QStringLiteral("lblOstatniaKopia"));
+  lblOstatniaKopia->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  statusBar()->addPermanentWidget(lblOstatniaKopia);
 }

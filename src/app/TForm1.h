@@ -100,6 +100,10 @@ class TForm1 : public QMainWindow {
 
   void UstawPanel(int numer, const QString& tekst);
   QString TekstPanelu(int numer) const;
+  // "Ostatnia kopia: DD-MM-YYYY" at the right of the status bar, on a light
+  // red ground when the last good backup is older than a week or missing.
+  QLabel* lblOstatniaKopia = nullptr;
+  void PokazOstatniaKopie();
 
   // Actions, in the order of the window's action table.
   QAction *aWizytaNowa, *aWizytaWgGrafiku, *aWizytaEdytuj, *aWizytaUsun, *aPacjenci, *aLekarze, *aHarmonogram,

@@ -1,7 +1,6 @@
 #include "common/Win1250.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <stdexcept>
@@ -52,23 +51,17 @@ static QByteArray zlozLinie(const QStringList& linie) {
   return bajty;
 }
 
-bool zapiszBajty(const QString& sciezka, const QByteArray& bajty) {
-  QSaveFile plik(sciezka);
-  if (!plik.open(QIODevice::WriteOnly)) return false;
-  if (plik.write(bajty) != bajty.size()) {
-    plik.cancelWriting();
-    return false;
-  }
-  return plik.commit();
+bool zapiszBajty(const QString& sciezka, const QByteArray& bajty, QFileDevice::Permissions tryb) {
+  return SafeFile::write(sciezka, bajty, tryb).isEmpty();
 }
 
-bool zapiszLinie(const QString& sciezka, const QStringList& linie) {
-  return zapiszBajty(sciezka, zlozLinie(linie));
+bool zapiszLinie(const QString& sciezka, const QStringList& linie, QFileDevice::Permissions tryb) {
+  return zapiszBajty(sciezka, zlozLinie(linie), tryb);
 }
 
-void zapiszLinieLubBlad(const QString& sciezka, const QStringList& linie) {
-  if (!zapiszLinie(sciezka, linie))
-    throw std::runtime_error(QStringLiteral("Nie można zapisać pliku %1").arg(sciezka).toStdString());
+void zapiszLinieLubBlad(const QString& sciezka, const QStringList& linie, QFileDevice::Permissions tryb) {
+  const QString blad = SafeFile::write(sciezka, zlozLinie(linie), tryb);
+  if (!blad.isEmpty()) throw std::runtime_error(blad.toStdString());
 }
 
 }  // namespace Win1250

@@ -1,6 +1,8 @@
 #pragma once
 // The one conversion point between the program's QString and the Windows-1250
 // bytes of every file and of the database connection.
+#include "common/SafeFile.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -15,13 +17,16 @@ QString odkoduj(const QByteArray& bajty);
 QStringList czytajLinie(const QString& sciezka);
 QStringList podzielLinie(const QString& tekst);
 
-// Writes every line followed by CR LF, replacing the file whole.
+// Writes every line followed by CR LF, replacing the file whole (SafeFile:
+// a regular file only, readable by owner and group only).
 // Returns false (and leaves any old file intact) when the file cannot be written.
-bool zapiszLinie(const QString& sciezka, const QStringList& linie);
-// Same, but raises a std::runtime_error naming the file when writing fails.
-void zapiszLinieLubBlad(const QString& sciezka, const QStringList& linie);
+bool zapiszLinie(const QString& sciezka, const QStringList& linie,
+                 QFileDevice::Permissions tryb = SafeFile::kShared);
+// Same, but raises a std::runtime_error with the reason when writing fails.
+void zapiszLinieLubBlad(const QString& sciezka, const QStringList& linie,
+                        QFileDevice::Permissions tryb = SafeFile::kShared);
 
 // Writes raw bytes, replacing the file whole.
-bool zapiszBajty(const QString& sciezka, const QByteArray& bajty);
+bool zapiszBajty(const QString& sciezka, const QByteArray& bajty, QFileDevice::Permissions tryb = SafeFile::kShared);
 
 }  // namespace Win1250

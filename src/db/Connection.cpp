@@ -140,6 +140,16 @@ void Connection::close() {
   d_->attachment.finish([](IAttachment* a, ThrowStatusWrapper* st) { a->detach(st); });
 }
 
+void Connection::dropDatabase() {
+  if (!d_->attachment) throw DbError(QStringLiteral("Brak połączenia z bazą danych."));
+  emit closing();
+  try {
+    d_->transaction.finish([](ITransaction* t, ThrowStatusWrapper* st) { t->rollback(st); });
+  } catch (...) {
+  }
+  d_->attachment.finish([](IAttachment* a, ThrowStatusWrapper* st) { a->dropDatabase(st); });
+}
+
 bool Connection::isOpen() const { return static_cast<bool>(d_->attachment); }
 
 void Connection::commitRetaining() {

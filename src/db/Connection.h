@@ -24,6 +24,8 @@ class Connection : public QObject {
   // `params` are name=value lines: user_name, password, lc_ctype (others ignored).
   void open(const QString& database, const QStringList& params, Access access = Access::Auto);
   void close();
+  // Deletes the open database (a scratch copy) and closes the connection.
+  void dropDatabase();
   bool isOpen() const;
   const QString& databaseName() const { return database_; }
 

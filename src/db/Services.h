@@ -2,10 +2,13 @@
 // Backup and restore through the Firebird service manager, with the verbose
 // output handed line by line to a callback. The local service manager runs
 // in a local server when one answers and in the embedded engine otherwise;
-// a remote one is "host:service_mgr" over TCP.
+// a remote one is "host:service_mgr" over TCP. The engine reports some
+// failures only as "ERROR:" lines of its output and still ends normally:
+// such a run throws DbError with those lines.
 #include "db/Connection.h"
 
 #include <QByteArray>
+#include <QIODevice>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -32,16 +35,24 @@ class Services {
   // Restores one backup file into the database. With `replace` an existing
   // database is replaced; without it the service refuses to overwrite one.
   void restore(const QString& backupFile, const QString& database, const LineHandler& onLine, bool replace = true);
+  // The same from a file of this machine, read here and handed to the service
+  // as its standard input: the engine never opens the file itself, so a file
+  // cut short ends the service with an error instead of asking for the next
+  // volume on a terminal.
+  void restoreFromLocalFile(const QString& localFile, const QString& database, const LineHandler& onLine,
+                            bool replace = true);
 
   // Detaches from the service manager (also done by the destructor).
   void detach();
 
   // "service_mgr" for the local machine, "host:service_mgr" otherwise.
   static QString managerName(const QString& host);
+  // True for an output line that reports a failure ("gbak: ERROR:...").
+  static bool isErrorLine(const QString& line);
 
  private:
-  void run(const QByteArray& startBuffer, const LineHandler& onLine);
-  void runLines(const QByteArray& startBuffer, const LineHandler& onLine);
+  void run(const QByteArray& startBuffer, const LineHandler& onLine, QIODevice* input = nullptr);
+  void runLines(const QByteArray& startBuffer, const LineHandler& onLine, QIODevice* input);
   static void waitUntilStopped(Firebird::IService* service);
 
   struct Impl;

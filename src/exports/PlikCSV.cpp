@@ -22,7 +22,7 @@ QStringList LinieCSV(const QList<QStringList>& wiersze, int iloscKolumn) {
 }
 
 void ZapiszPlikCSV(const QString& sciezka, const QList<QStringList>& wiersze, int iloscKolumn) {
-  Win1250::zapiszLinieLubBlad(sciezka, LinieCSV(wiersze, iloscKolumn));
+  Win1250::zapiszLinieLubBlad(sciezka, LinieCSV(wiersze, iloscKolumn), SafeFile::kPrivate);
 }
 
 void ZapiszEksportCSV(const QString& sciezka, const SzablonKolumn& szablon, const QList<QStringList>& wiersze) {
@@ -91,5 +91,5 @@ QStringList LinieWykazuBadan(const QDate& od, const QDate& do_, const QList<Pozy
 
 void ZapiszWykazBadan(const QString& sciezka, const QDate& od, const QDate& do_,
                       const QList<PozycjaWykazuBadan>& pozycje) {
-  Win1250::zapiszLinieLubBlad(sciezka, LinieWykazuBadan(od, do_, pozycje));
+  Win1250::zapiszLinieLubBlad(sciezka, LinieWykazuBadan(od, do_, pozycje), SafeFile::kPrivate);
 }

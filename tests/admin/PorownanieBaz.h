@@ -4,6 +4,7 @@
 #include "db/Connection.h"
 #include "db/Statement.h"
 
+#include <QMap>
 #include <QStringList>
 #include <gtest/gtest.h>
 
@@ -34,6 +35,15 @@ inline QList<Row> WierszeZapytania(Connection& c, const QString& sql) {
   return st.rows();
 }
 
+// Every row of every user table, table by table, in key order.
+inline QMap<QString, QList<Row>> ZrzutDanych(Connection& c) {
+  QMap<QString, QList<Row>> out;
+  for (const Row& t : WierszeZapytania(c, "select trim(RDB$RELATION_NAME) from RDB$RELATIONS "
+                                          "where coalesce(RDB$SYSTEM_FLAG, 0) = 0 and RDB$VIEW_BLR is null"))
+    out.insert(t.value(0).toString(), WierszeZapytania(c, "select * from " + t.value(0).toString() + " order by 1"));
+  return out;
+}
+
 // Every user table and sequence of both databases holds the same values.
 inline void ExpectTeSameDane(Connection& a, Connection& b) {
   const QString tabele =
@@ -41,10 +51,10 @@ inline void ExpectTeSameDane(Connection& a, Connection& b) {
       "null order by 1";
   const QList<Row> ta = WierszeZapytania(a, tabele);
   ASSERT_EQ(ta, WierszeZapytania(b, tabele));
-  ASSERT_EQ(ta.size(), 7);
+  ASSERT_GE(ta.size(), 7);  // the clinic's seven and the later scripts' own
   int wierszy = 0;
   for (const Row& t : ta) {
-    const QString sql = "select * from " + t.value(0).toString() + " order by ID";
+    const QString sql = "select * from " + t.value(0).toString() + " order by 1";
     const QList<Row> wa = WierszeZapytania(a, sql);
     EXPECT_EQ(wa, WierszeZapytania(b, sql)) << t.value(0).toString().toStdString();
     wierszy += wa.size();
