@@ -33,6 +33,13 @@ class Services {
   // database is replaced; without it the service refuses to overwrite one.
   void restore(const QString& backupFile, const QString& database, const LineHandler& onLine, bool replace = true);
 
+  // Accounts of the server's security database (an administrator's login):
+  // adding fails when the name is taken, changing and removing when it is not.
+  void addUser(const QString& name, const QString& password);
+  void setPassword(const QString& name, const QString& password);
+  void deleteUser(const QString& name);
+  bool userExists(const QString& name);
+
   // Detaches from the service manager (also done by the destructor).
   void detach();
 
@@ -42,6 +49,7 @@ class Services {
  private:
   void run(const QByteArray& startBuffer, const LineHandler& onLine);
   void runLines(const QByteArray& startBuffer, const LineHandler& onLine);
+  void runUserAction(unsigned char action, const QString& name, const QString* password);
   static void waitUntilStopped(Firebird::IService* service);
 
   struct Impl;
