@@ -24,6 +24,7 @@ StanProgramu WczytajStan(const QString& katalog) {
   UstalKatalogi(s, QCoreApplication::applicationDirPath());
   if (!katalog.isEmpty()) s.KatalogDanych = katalog.endsWith(u'/') ? katalog : katalog + u'/';
   CzytajUstawienia(s);
+  Connection::useEmbeddedLockFolder(KatalogBlokad(s.KatalogDanych));
   return s;
 }
 

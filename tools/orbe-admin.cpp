@@ -8,7 +8,10 @@
 #include <exception>
 
 static const Admin::Polecenie kPolecenia[] = {
-    {"init", "[KATALOG]", "tworzy katalog danych z pustą bazą ORBE.FDB i plikami list", PolecenieInit},
+    {"init", "[KATALOG] [--grupa GRUPA]",
+     "tworzy katalog danych z pustą bazą ORBE.FDB, listami (województwa wpisane) i szablonami kolumn; z --grupa "
+     "katalog i pliki należą do tej grupy",
+     PolecenieInit},
     {"katalog", "", "wypisuje katalog danych programu", PolecenieKatalog},
     {"import-declarations", "PLIK", "importuje listę deklaracji KS-SWD (CSV) do rejestru pacjentów", PolecenieImport},
     {"status", "", "łączy się z bazą jak program i wypisuje liczby wierszy tabel", PolecenieStatus},
