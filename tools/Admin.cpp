@@ -42,4 +42,14 @@ void Polacz(Connection& polaczenie, const StanProgramu& stan) {
   }
 }
 
+bool WyjmijOpcje(QStringList& args, const QString& nazwa, QString& wartosc) {
+  const qsizetype i = args.indexOf(nazwa);
+  if (i < 0) return true;
+  const QString w = args.value(i + 1);
+  args.remove(i, std::min<qsizetype>(2, args.size() - i));
+  if (w.isEmpty() || w.startsWith(QLatin1String("--"))) return false;
+  wartosc = w;
+  return true;
+}
+
 }  // namespace Admin

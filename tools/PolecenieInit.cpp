@@ -12,12 +12,7 @@
 int PolecenieInit(const QStringList& argumenty) {
   QStringList args = argumenty;
   QString grupa;
-  const qsizetype g = args.indexOf(QStringLiteral("--grupa"));
-  if (g >= 0) {
-    grupa = args.value(g + 1);
-    args.remove(g, std::min<qsizetype>(2, args.size() - g));
-  }
-  if (args.size() > 1 || (g >= 0 && grupa.isEmpty()) || args.value(0).startsWith(u'-')) {
+  if (!Admin::WyjmijOpcje(args, QStringLiteral("--grupa"), grupa) || args.size() > 1 || args.value(0).startsWith(u'-')) {
     Admin::err() << "Użycie: orbe-admin init [KATALOG] [--grupa GRUPA]" << Qt::endl;
     return 1;
   }

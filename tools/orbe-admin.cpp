@@ -27,6 +27,15 @@ static const Admin::Polecenie kPolecenia[] = {
     {"backup", "PLIK [-v]", "kopia bazy danych do pliku (dla zdalnej bazy: ścieżka na serwerze)", PolecenieBackup},
     {"restore", "PLIK [--force] [-v]", "odtwarza bazę danych z kopii; istniejącą zastępuje tylko z --force",
      PolecenieRestore},
+    {"serwer",
+     "init [--haslo-z-pliku PLIK] [--haslo-sysdba-z-pliku PLIK] [--uzytkownik NAZWA] [--katalog-serwera KATALOG] "
+     "[--host NAZWA]",
+     "na komputerze z bazą: użytkownik programu na serwerze Firebird, baza w katalogu serwera, ustawienia tego "
+     "stanowiska; wypisuje, czego potrzebują pozostałe stanowiska",
+     PolecenieSerwer},
+    {"serwer", "dolacz HOST KATALOG [--haslo-z-pliku PLIK] [--uzytkownik NAZWA]",
+     "na kolejnym stanowisku: sprawdza połączenie z bazą na serwerze i zapisuje je w orbe.ini i params.db",
+     PolecenieSerwer},
 };
 
 static int pomoc() {

@@ -29,6 +29,7 @@ TEST(OrbeAdmin, InitCreatesADataFolderAndNeverOverwritesTheDatabase) {
   const Wynik s = uruchom({"status"}, kat);
   EXPECT_EQ(s.kod, 0) << s.bledy.toStdString();
   EXPECT_TRUE(s.wyjscie.contains("PACJENCI\t0"));
+  EXPECT_FALSE(s.wyjscie.contains("UWAGA")) << s.wyjscie.toStdString();  // no server in the way
   const Wynik znowu = uruchom({"init", kat}, kat);
   EXPECT_NE(znowu.kod, 0);
   EXPECT_TRUE(znowu.bledy.contains("nie zostanie nadpisana"));
