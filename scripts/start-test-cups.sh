@@ -26,6 +26,7 @@ lpstat -r | grep -q "is running" || { echo "start-test-cups: cupsd did not start
 # The queue's own cups-pdf settings: one folder for every user's jobs.
 mkdir -p "$WYDRUKI"
 chmod 1777 "$WYDRUKI"
+rm -f "$WYDRUKI"/*.pdf
 cat >/etc/cups/cups-pdf-$KOLEJKA.conf <<CONF
 Out $WYDRUKI
 AnonDirName $WYDRUKI
