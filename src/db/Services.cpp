@@ -202,41 +202,38 @@ void Services::waitUntilStopped(IService* service) {
   }
 }
 
-void Services::runUserAction(unsigned char action, const QString& name, const QString* password) {
+std::vector<unsigned char> Services::runUserAction(unsigned char action, const QString& name, const QString* password,
+                                                  unsigned char item) {
   if (!d_->service) throw DbError(QStringLiteral("Brak połączenia z menedżerem usług."));
   const QByteArray start = userBuffer(action, name, password);
   IService* service = d_->service.get();
   fb::call([&](ThrowStatusWrapper* st) {
     service->start(st, static_cast<unsigned>(start.size()), reinterpret_cast<const unsigned char*>(start.constData()));
   });
-  // The action's own failure comes back with the first query.
-  const unsigned char items[] = {isc_info_svc_line};
-  unsigned char reply[1024];
-  fb::call([&](ThrowStatusWrapper* st) { service->query(st, 0, nullptr, sizeof items, items, sizeof reply, reply); });
-}
-
-void Services::addUser(const QString& name, const QString& password) {
-  runUserAction(isc_action_svc_add_user, name, &password);
-}
-
-void Services::setPassword(const QString& name, const QString& password) {
-  runUserAction(isc_action_svc_modify_user, name, &password);
-}
-
-void Services::deleteUser(const QString& name) { runUserAction(isc_action_svc_delete_user, name, nullptr); }
-
-bool Services::userExists(const QString& name) {
-  if (!d_->service) throw DbError(QStringLiteral("Brak połączenia z menedżerem usług."));
-  const QByteArray start = userBuffer(isc_action_svc_display_user, name, nullptr);
-  IService* service = d_->service.get();
-  fb::call([&](ThrowStatusWrapper* st) {
-    service->start(st, static_cast<unsigned>(start.size()), reinterpret_cast<const unsigned char*>(start.constData()));
-  });
-  const unsigned char items[] = {isc_info_svc_get_users};
+  // The action's answer, or its failure, comes back with the first query.
+  const unsigned char items[] = {item};
   std::vector<unsigned char> reply(8 * 1024);
   fb::call([&](ThrowStatusWrapper* st) {
     service->query(st, 0, nullptr, sizeof items, items, static_cast<unsigned>(reply.size()), reply.data());
   });
+  return reply;
+}
+
+void Services::addUser(const QString& name, const QString& password) {
+  runUserAction(isc_action_svc_add_user, name, &password, isc_info_svc_line);
+}
+
+void Services::setPassword(const QString& name, const QString& password) {
+  runUserAction(isc_action_svc_modify_user, name, &password, isc_info_svc_line);
+}
+
+void Services::deleteUser(const QString& name) {
+  runUserAction(isc_action_svc_delete_user, name, nullptr, isc_info_svc_line);
+}
+
+bool Services::userExists(const QString& name) {
+  const std::vector<unsigned char> reply =
+      runUserAction(isc_action_svc_display_user, name, nullptr, isc_info_svc_get_users);
   // isc_info_svc_get_users, a 2-byte length, then the records of the users
   // found: an empty list means there is no such user.
   if (reply[0] != isc_info_svc_get_users) throw DbError(QStringLiteral("Niepoprawna odpowiedź menedżera usług."));

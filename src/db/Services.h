@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace Firebird {
 class IService;
@@ -49,7 +50,9 @@ class Services {
  private:
   void run(const QByteArray& startBuffer, const LineHandler& onLine);
   void runLines(const QByteArray& startBuffer, const LineHandler& onLine);
-  void runUserAction(unsigned char action, const QString& name, const QString* password);
+  // Starts an account action and returns the reply to one query for `item`.
+  std::vector<unsigned char> runUserAction(unsigned char action, const QString& name, const QString* password,
+                                           unsigned char item);
   static void waitUntilStopped(Firebird::IService* service);
 
   struct Impl;
