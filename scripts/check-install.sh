@@ -25,7 +25,9 @@ cleanup() {
 }
 trap cleanup EXIT
 
-jako() { local u=$1; shift; runuser -u "$u" -- env HOME=/tmp QT_QPA_PLATFORM=offscreen "$@"; }
+# The workstation's own engine: a Firebird server that may run on this
+# machine would otherwise open the file instead.
+jako() { local u=$1; shift; runuser -u "$u" -- env HOME=/tmp QT_QPA_PLATFORM=offscreen ORBE_DOSTEP_BAZY=embedded "$@"; }
 # The tool's status as a user holds a line (the whole output is read first).
 status_ma() {
   local wynik
@@ -55,7 +57,7 @@ status_ma "$U1" "PACJENCI	0"
 jako "$U1" orbe-admin demo --patients 12 --days 1 >/dev/null || fail "demo as $U1"
 status_ma "$U2" "PACJENCI	12"
 # setpriv runs the program itself, so the signal below reaches it.
-setpriv --reuid="$U2" --regid="$U2" --init-groups env HOME=/tmp QT_QPA_PLATFORM=offscreen orbe &
+setpriv --reuid="$U2" --regid="$U2" --init-groups env HOME=/tmp QT_QPA_PLATFORM=offscreen ORBE_DOSTEP_BAZY=embedded orbe &
 PID=$!
 sleep 5
 kill -0 "$PID" 2>/dev/null || fail "orbe did not stay up for $U2"
