@@ -200,6 +200,21 @@ TEST_F(SerwerInit, AWrongSysdbaPasswordOrThePublicDefaultChangeNothing) {
   EXPECT_FALSE(s.userExists(uzytkownik));
 }
 
+TEST_F(SerwerInit, JoiningTakesThePasswordFromStandardInputWithoutAFile) {
+  ASSERT_EQ(init({"--haslo-z-pliku", plikHasla}).kod, 0);
+  const WynikOrbeAdmin d = UruchomOrbeAdmin({"serwer", "dolacz", serwer(), katalogSerwera, "--uzytkownik", uzytkownik},
+                                            drugie, zawartosc(plikHasla));
+  ASSERT_EQ(d.kod, 0) << d.bledy.toStdString();
+  EXPECT_EQ(ParametryPolaczenia(drugie), ParametryPolaczenia(dane));
+  // Nothing on the input: no password, nothing written.
+  QTemporaryDir trzecie;
+  const WynikOrbeAdmin pusto =
+      UruchomOrbeAdmin({"serwer", "dolacz", serwer(), katalogSerwera, "--uzytkownik", uzytkownik}, trzecie.path());
+  EXPECT_EQ(pusto.kod, 1);
+  EXPECT_TRUE(pusto.bledy.contains("Brak hasła")) << pusto.bledy.toStdString();
+  EXPECT_FALSE(QFile::exists(trzecie.filePath("params.db")));
+}
+
 TEST_F(SerwerInit, JoiningWithAWrongPasswordOrToNoDatabaseWritesNothing) {
   ASSERT_EQ(init({"--haslo-z-pliku", plikHasla}).kod, 0);
   zapisz(dir.filePath("zle"), "nie-to-haslo\n");
