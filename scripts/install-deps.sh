@@ -13,6 +13,8 @@ PACKAGES=(
   libzint-dev libkainjow-mustache-dev
   fonts-liberation fonts-dejavu-core
   poppler-utils
+  dpkg-dev desktop-file-utils
+  cups printer-driver-cups-pdf zbar-tools
 )
 
 missing=()

@@ -24,6 +24,7 @@ StanProgramu WczytajStan(const QString& katalog) {
   UstalKatalogi(s, QCoreApplication::applicationDirPath());
   if (!katalog.isEmpty()) s.KatalogDanych = katalog.endsWith(u'/') ? katalog : katalog + u'/';
   CzytajUstawienia(s);
+  Connection::useEmbeddedLockFolder(KatalogBlokad(s.KatalogDanych));
   return s;
 }
 
@@ -39,6 +40,16 @@ void Polacz(Connection& polaczenie, const StanProgramu& stan) {
   } catch (const DbError& e) {
     err() << e.message() << Qt::endl;
   }
+}
+
+bool WyjmijOpcje(QStringList& args, const QString& nazwa, QString& wartosc) {
+  const qsizetype i = args.indexOf(nazwa);
+  if (i < 0) return true;
+  const QString w = args.value(i + 1);
+  args.remove(i, std::min<qsizetype>(2, args.size() - i));
+  if (w.isEmpty() || w.startsWith(QLatin1String("--"))) return false;
+  wartosc = w;
+  return true;
 }
 
 }  // namespace Admin

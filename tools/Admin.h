@@ -19,6 +19,10 @@ StanProgramu WczytajStan(const QString& katalog = QString());
 // failure is a DbError whose text starts "Błąd otwarcia:" (exit code 2).
 void Polacz(Connection& polaczenie, const StanProgramu& stan);
 
+// Takes "--name VALUE" out of the arguments into `wartosc` (left as it is
+// when the option is absent). False when the option stands without a value.
+bool WyjmijOpcje(QStringList& args, const QString& nazwa, QString& wartosc);
+
 // One command: name, arguments help, what it does, and the function (the
 // arguments after the command name; returns the exit code).
 struct Polecenie {

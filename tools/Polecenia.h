@@ -14,3 +14,4 @@ int PolecenieDemo(const QStringList& args);
 int PolecenieGrafik(const QStringList& args);
 int PolecenieBackup(const QStringList& args);
 int PolecenieRestore(const QStringList& args);
+int PolecenieSerwer(const QStringList& args);

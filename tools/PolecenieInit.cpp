@@ -1,29 +1,41 @@
-// orbe-admin init [FOLDER]: the installation of a data folder.
+// orbe-admin init [FOLDER] [--grupa GROUP]: the installation of a data folder.
 #include "Admin.h"
+#include "DaneKatalogu.h"
 #include "Polecenia.h"
 
 #include "common/SafeFile.h"
-#include "common/Win1250.h"
 #include "db/DbError.h"
 #include "db/ParametryPolaczenia.h"
 #include "db/Schema.h"
-#include "exports/SzablonyPrzykladowe.h"
 
-#include <QDir>
 #include <QFile>
 
-int PolecenieInit(const QStringList& args) {
+int PolecenieInit(const QStringList& argumenty) {
+  QStringList args = argumenty;
+  QString grupa;
+  if (!Admin::WyjmijOpcje(args, QStringLiteral("--grupa"), grupa) || args.size() > 1 || args.value(0).startsWith(u'-')) {
+    Admin::err() << "Użycie: orbe-admin init [KATALOG] [--grupa GRUPA]" << Qt::endl;
+    return 1;
+  }
   const StanProgramu stan = Admin::WczytajStan(args.value(0));
   const QString katalog = stan.KatalogDanych;
-  if (!QDir().mkpath(katalog)) {
-    Admin::err() << "Nie można utworzyć katalogu danych: " << katalog << Qt::endl;
-    return 2;
-  }
   const QString baza = katalog + QStringLiteral("ORBE.FDB");
   if (QFile::exists(baza)) {
     Admin::err() << "Baza danych już istnieje, nie zostanie nadpisana: " << baza << Qt::endl;
     return 3;
   }
+  QString blad;
+  if (!PrzygotujKatalogDanych(katalog, &blad)) {
+    Admin::err() << blad << Qt::endl;
+    return 2;
+  }
+  // The group and its lock folder first, so the engine that makes the
+  // database already keeps its lock files there.
+  if (!grupa.isEmpty() && !UstawGrupe(katalog, grupa, &blad)) {
+    Admin::err() << blad << Qt::endl;
+    return 2;
+  }
+  Connection::useEmbeddedLockFolder(KatalogBlokad(katalog));
   try {
     createClinicDatabase(baza, ParametryPolaczenia(katalog));
   } catch (const DbError& e) {
@@ -32,11 +44,11 @@ int PolecenieInit(const QStringList& args) {
   }
   // A local server reaches the file through its group (README).
   SafeFile::restrict(baza, SafeFile::kShared);
-  for (const char* lista : {"lista_gmin.txt", "lista_powiatow.txt", "lista_wojewodztw.txt", "kody_pocztowe.txt"}) {
-    const QString p = katalog + QString::fromLatin1(lista);
-    if (!QFile::exists(p)) Win1250::zapiszLinie(p, {});
+  if (!grupa.isEmpty() && !UstawGrupe(katalog, grupa, &blad)) {
+    Admin::err() << blad << Qt::endl;
+    return 2;
   }
-  ZainstalujPrzykladoweSzablony(katalog);
   Admin::out() << "Utworzono katalog danych " << katalog << " z pustą bazą " << baza << Qt::endl;
+  if (!grupa.isEmpty()) Admin::out() << "Katalog i jego pliki należą do grupy " << grupa << Qt::endl;
   return 0;
 }

@@ -8,7 +8,10 @@
 #include <exception>
 
 static const Admin::Polecenie kPolecenia[] = {
-    {"init", "[KATALOG]", "tworzy katalog danych z pustą bazą ORBE.FDB i plikami list", PolecenieInit},
+    {"init", "[KATALOG] [--grupa GRUPA]",
+     "tworzy katalog danych z pustą bazą ORBE.FDB, listami (województwa wpisane) i szablonami kolumn; z --grupa "
+     "katalog i pliki należą do tej grupy",
+     PolecenieInit},
     {"katalog", "", "wypisuje katalog danych programu", PolecenieKatalog},
     {"import-declarations", "PLIK", "importuje listę deklaracji KS-SWD (CSV) do rejestru pacjentów", PolecenieImport},
     {"status", "", "łączy się z bazą jak program i wypisuje liczby wierszy tabel", PolecenieStatus},
@@ -29,6 +32,15 @@ static const Admin::Polecenie kPolecenia[] = {
      "odtwarza bazę danych z kopii; istniejącą zastępuje tylko z --force, po kopii bezpieczeństwa, "
      "do której wraca przy każdym błędzie",
      PolecenieRestore},
+    {"serwer",
+     "init [--haslo-z-pliku PLIK] [--haslo-sysdba-z-pliku PLIK] [--uzytkownik NAZWA] [--katalog-serwera KATALOG] "
+     "[--host NAZWA]",
+     "na komputerze z bazą: użytkownik programu na serwerze Firebird, baza w katalogu serwera, ustawienia tego "
+     "stanowiska; wypisuje, czego potrzebują pozostałe stanowiska",
+     PolecenieSerwer},
+    {"serwer", "dolacz HOST KATALOG [--haslo-z-pliku PLIK] [--uzytkownik NAZWA]",
+     "na kolejnym stanowisku: sprawdza połączenie z bazą na serwerze i zapisuje je w orbe.ini i params.db",
+     PolecenieSerwer},
 };
 
 static int pomoc() {

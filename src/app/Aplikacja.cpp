@@ -3,6 +3,7 @@
 #include "app/Tlumaczenia.h"
 #include "ui/Komunikaty.h"
 
+#include <QIcon>
 #include <QSocketNotifier>
 #include <csignal>
 #include <exception>
@@ -28,6 +29,11 @@ Aplikacja::Aplikacja(int& argc, char** argv) : QApplication(argc, argv) {
   setApplicationDisplayName(QStringLiteral("ORBE"));
   setOrganizationName(QStringLiteral("Halvik"));
   Tlumaczenia::Zaladuj(*this);
+  // The menu entry's name and icon, so the desktop shows the window under them.
+  setDesktopFileName(QStringLiteral("orbe"));
+  QIcon ikona;
+  for (const char* plik : {":/ikony/orbe-32.png", ":/ikony/orbe-256.png"}) ikona.addFile(QString::fromLatin1(plik));
+  setWindowIcon(ikona);
   if (::socketpair(AF_UNIX, SOCK_STREAM, 0, gniazdaSygnalu) == 0) {
     auto* powiadamiacz = new QSocketNotifier(gniazdaSygnalu[1], QSocketNotifier::Read, this);
     connect(powiadamiacz, &QSocketNotifier::activated, this, [] {

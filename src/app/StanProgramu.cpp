@@ -19,6 +19,8 @@ QString DomyslnyKatalogDanych() {
   return zUkosnikiem(QDir::homePath() + QStringLiteral("/.local/share/Halvik/orbe"));
 }
 
+QString KatalogBlokad(const QString& katalogDanych) { return katalogDanych + QStringLiteral("blokady/"); }
+
 void UstalKatalogi(StanProgramu& stan, const QString& katalogProgramu) {
   stan.KatalogProgramu = zUkosnikiem(katalogProgramu);
   stan.KatalogDanych = DomyslnyKatalogDanych();

@@ -37,6 +37,9 @@ void UstalKatalogi(StanProgramu& stan, const QString& katalogProgramu);
 // The data folder: $ORBE_DATA_DIR, else /var/lib/Halvik/orbe/ when it exists,
 // else ~/.local/share/Halvik/orbe/; always ending with "/".
 QString DomyslnyKatalogDanych();
+// The embedded engine's lock folder of a data folder shared by a group of
+// users (made by `orbe-admin init --grupa`); the program uses it when present.
+QString KatalogBlokad(const QString& katalogDanych);
 
 // Reads orbe.ini of the data folder into the state; missing or non-integer
 // values give the defaults. Column widths default to the given current widths.

@@ -3,6 +3,8 @@
 #include "db/FbApi.h"
 
 #include <QByteArray>
+#include <QFile>
+#include <QFileInfo>
 #include <firebird/Interface.h>
 #include <iberror.h>
 #include <ibase.h>
@@ -77,6 +79,13 @@ Connection::~Connection() {
 void Connection::exitProcess(int code) {
   std::fflush(nullptr);
   ::_exit(code);
+}
+
+void Connection::useEmbeddedLockFolder(const QString& folder) {
+  // Root's engine hands its lock files to the firebird user, which the group
+  // could not open: root keeps the engine's default place.
+  if (::geteuid() == 0 || qEnvironmentVariableIsSet("FIREBIRD_LOCK") || !QFileInfo(folder).isDir()) return;
+  qputenv("FIREBIRD_LOCK", QFile::encodeName(folder));
 }
 
 bool Connection::isRemoteName(const QString& database) {

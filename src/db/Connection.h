@@ -45,6 +45,13 @@ class Connection : public QObject {
   // on disk after the last detach, so the process leaves without that step.
   [[noreturn]] static void exitProcess(int code);
 
+  // The embedded engine keeps its lock files in `folder` when that folder
+  // exists and FIREBIRD_LOCK names no other place: a data folder shared by a
+  // group of users carries one, since the engine's default place belongs to
+  // whoever made it first. Root keeps the default. Call before the first
+  // connection.
+  static void useEmbeddedLockFolder(const QString& folder);
+
   // True for "host:path" names; a local file is an absolute path.
   static bool isRemoteName(const QString& database);
 

@@ -89,6 +89,17 @@ QByteArray sendItems(QIODevice* input, unsigned requested) {
   return send;
 }
 
+// The start buffer of an account action: the action tag, the name and perhaps a password.
+QByteArray userBuffer(unsigned char action, const QString& name, const QString* password) {
+  return fb::call([&](ThrowStatusWrapper* st) {
+    fb::Xpb spb(fb::util()->getXpbBuilder(st, IXpbBuilder::SPB_START, nullptr, 0));
+    spb->insertTag(st, action);
+    spb->insertString(st, isc_spb_sec_username, name.toUtf8().constData());
+    if (password) spb->insertString(st, isc_spb_sec_password, password->toUtf8().constData());
+    return QByteArray(reinterpret_cast<const char*>(spb->getBuffer(st)), static_cast<int>(spb->getBufferLength(st)));
+  });
+}
+
 }  // namespace
 
 Services::Services(const QString& host, const QStringList& params, Connection::Access access)
@@ -257,4 +268,42 @@ void Services::waitUntilStopped(IService* service) {
     if (isc_vax_integer(prefixed ? r + 2 : r, 4) == 0) return;
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
+}
+
+std::vector<unsigned char> Services::runUserAction(unsigned char action, const QString& name, const QString* password,
+                                                  unsigned char item) {
+  if (!d_->service) throw DbError(QStringLiteral("Brak połączenia z menedżerem usług."));
+  const QByteArray start = userBuffer(action, name, password);
+  IService* service = d_->service.get();
+  fb::call([&](ThrowStatusWrapper* st) {
+    service->start(st, static_cast<unsigned>(start.size()), reinterpret_cast<const unsigned char*>(start.constData()));
+  });
+  // The action's answer, or its failure, comes back with the first query.
+  const unsigned char items[] = {item};
+  std::vector<unsigned char> reply(8 * 1024);
+  fb::call([&](ThrowStatusWrapper* st) {
+    service->query(st, 0, nullptr, sizeof items, items, static_cast<unsigned>(reply.size()), reply.data());
+  });
+  return reply;
+}
+
+void Services::addUser(const QString& name, const QString& password) {
+  runUserAction(isc_action_svc_add_user, name, &password, isc_info_svc_line);
+}
+
+void Services::setPassword(const QString& name, const QString& password) {
+  runUserAction(isc_action_svc_modify_user, name, &password, isc_info_svc_line);
+}
+
+void Services::deleteUser(const QString& name) {
+  runUserAction(isc_action_svc_delete_user, name, nullptr, isc_info_svc_line);
+}
+
+bool Services::userExists(const QString& name) {
+  const std::vector<unsigned char> reply =
+      runUserAction(isc_action_svc_display_user, name, nullptr, isc_info_svc_get_users);
+  // isc_info_svc_get_users, a 2-byte length, then the records of the users
+  // found: an empty list means there is no such user.
+  if (reply[0] != isc_info_svc_get_users) throw DbError(QStringLiteral("Niepoprawna odpowiedź menedżera usług."));
+  return isc_vax_integer(reinterpret_cast<const ISC_SCHAR*>(reply.data() + 1), 2) > 0;
 }

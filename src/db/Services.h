@@ -13,6 +13,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace Firebird {
 class IService;
@@ -42,6 +43,13 @@ class Services {
   void restoreFromLocalFile(const QString& localFile, const QString& database, const LineHandler& onLine,
                             bool replace = true);
 
+  // Accounts of the server's security database (an administrator's login):
+  // adding fails when the name is taken, changing and removing when it is not.
+  void addUser(const QString& name, const QString& password);
+  void setPassword(const QString& name, const QString& password);
+  void deleteUser(const QString& name);
+  bool userExists(const QString& name);
+
   // Detaches from the service manager (also done by the destructor).
   void detach();
 
@@ -53,6 +61,9 @@ class Services {
  private:
   void run(const QByteArray& startBuffer, const LineHandler& onLine, QIODevice* input = nullptr);
   void runLines(const QByteArray& startBuffer, const LineHandler& onLine, QIODevice* input);
+  // Starts an account action and returns the reply to one query for `item`.
+  std::vector<unsigned char> runUserAction(unsigned char action, const QString& name, const QString* password,
+                                           unsigned char item);
   static void waitUntilStopped(Firebird::IService* service);
 
   struct Impl;
