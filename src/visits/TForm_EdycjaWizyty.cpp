@@ -286,7 +286,8 @@ bool TForm_EdycjaWizyty::SprawdzDane() {
   const Blad b = EdycjaWizytyReguly::SprawdzDane(v, [this] {
     if (GodzinaZajeta() == 0) return false;
     komunikaty().sygnal();
-    return komunikaty().pytanie(QStringLiteral("Godzina"), QString::fromUtf8(kPytanieGodzina));
+    // "Nie" books a second visit at the same time: only a deliberate answer does.
+    return komunikaty().pytanieTakBezpieczne(QStringLiteral("Godzina"), QString::fromUtf8(kPytanieGodzina));
   });
   if (b == Blad::Brak) return true;
   if (b != Blad::GodzinaZajeta) bladWalidacji(Komunikat(b));

@@ -25,6 +25,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -209,11 +210,60 @@ TEST_F(EdycjaWizyty, ATakenTimeIsAskedAboutAndAnUnchangedVisitIsNot) {
     EXPECT_EQ(t.komunikaty->wpisy[1].tytul, "Godzina");
     EXPECT_EQ(t.komunikaty->wpisy[1].tekst,
               "Wybrana godzina jest już zajęta przez innego pacjenta.\nCzy chcesz zmianić godzinę wizyty?");
+    EXPECT_TRUE(t.komunikaty->wpisy[1].takBezpieczne);
     // No: booked beside the other visit.
     ed().btnOK->click();
     EXPECT_FALSE(ed().isVisible());
   });
   EXPECT_EQ(w("select count(*) from WIZYTY where GODZ = '08:00' and LEKARZ_ID = 1").toInt(), 2);
+}
+
+// The real question box, answered by a key as a hurried hand would: Enter
+// and Esc both keep the editor on the time, only "Nie" books beside the other.
+TEST_F(EdycjaWizyty, EnterOrEscOnTheTakenTimeQuestionKeepsTheEditorOnTheTime) {
+  struct Prawdziwe {
+    std::unique_ptr<Komunikaty> skryptowe = ustawKomunikaty(std::make_unique<Komunikaty>());
+    ~Prawdziwe() { ustawKomunikaty(std::move(skryptowe)); }
+  } prawdziwe;
+  // Presses `klawisz` in the question box once it is the active modal window.
+  const auto odpowiedz = [](int klawisz, QString* tytul) {
+    auto* t = new QTimer;
+    t->setInterval(5);
+    QObject::connect(t, &QTimer::timeout, [t, klawisz, tytul] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box) return;
+      t->stop();
+      t->deleteLater();
+      *tytul = box->windowTitle();
+      QWidget* cel = QApplication::focusWidget() ? QApplication::focusWidget() : box;
+      if (klawisz == 0) box->button(QMessageBox::No)->click();
+      else QTest::keyClick(cel, Qt::Key(klawisz));
+    });
+    t->start();
+  };
+  struct Przypadek {
+    const char* opis;
+    int klawisz;  // 0: a click on "Nie"
+    bool zapisana;
+  } przypadki[] = {{"Enter", Qt::Key_Return, false}, {"Esc", Qt::Key_Escape, false}, {"Nie", 0, true}};
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    wybierzPacjenta(2);
+    QString tytul;
+    bool otwartyPoPytaniu = false;
+    QWidget* fokus = nullptr;
+    nowa(false, [&] {
+      ed().DBEdit2->setText("08:00");
+      odpowiedz(p.klawisz, &tytul);
+      ed().btnOK->click();
+      otwartyPoPytaniu = ed().isVisible();
+      fokus = ed().focusWidget();
+    });
+    EXPECT_EQ(tytul, "Godzina");
+    EXPECT_EQ(otwartyPoPytaniu, !p.zapisana);
+    if (!p.zapisana) EXPECT_EQ(fokus, ed().DBEdit2);
+    EXPECT_EQ(w("select count(*) from WIZYTY where GODZ = '08:00' and LEKARZ_ID = 1").toInt(), p.zapisana ? 2 : 1);
+  }
 }
 
 TEST_F(EdycjaWizyty, AdviceTypeAndIcd10GoTogether) {
