@@ -588,3 +588,53 @@ TEST_F(ZleconeWEdytorze, EnterInTheIcdFieldSavesAndDeleteThereEditsTheText) {
   });
   EXPECT_EQ(w("select ICD10 from WIZYTY where ID = 11").toString(), "J20");
 }
+
+// The visit and its ordered examinations are one step: when the examinations
+// cannot be written, the visit's own change is undone too, the editor keeps
+// what was typed, and the same OK saves both once the obstacle is gone.
+TEST_F(ZleconeWEdytorze, AFailedExaminationWriteUndoesTheVisitAndTheNextOkSavesBoth) {
+  t.baza.wykonaj({"insert into BADANIASPLOT (ID, WIZYTA_ID, BADANIE_ID) values (101, 11, 21)"});
+  // Another workstation holds the stored examination: taking it off fails.
+  auto inna = t.baza.drugiePolaczenie();
+  Statement blokada(*inna, "update BADANIASPLOT set BADANIE_ID = 21 where ID = 101");
+  blokada.execute();
+  const auto wTejSamejTransakcji = [&](const QString& sql) {
+    Statement s(okno().Polaczenie(), sql);
+    s.execute();
+    return s.rows().value(0).value(0);
+  };
+  edytuj("11", [&] {
+    ed().DBEdit2->setText("08:40");
+    ed().PageControl1->setCurrentWidget(ed().tsBadania);
+    QApplication::setActiveWindow(&ed());
+    SiatkaListy* siatka = ed().zleconeBadania->DBGrid1;
+    siatka->setFocus();
+    siatka->setCurrentIndex(siatka->QTableView::model()->index(0, 0));
+    t.komunikaty->odpowiedzi = {true};
+    QTest::keyClick(siatka, Qt::Key_Delete);
+    zlec(22);
+    ASSERT_EQ(ed().zleconeBadania->Zlecone().Ilosc(), 1);
+    t.komunikaty->wyczysc();
+
+    QTest::mouseClick(ed().btnOK, Qt::LeftButton);
+    ASSERT_TRUE(ed().isVisible());
+    ASSERT_EQ(t.komunikaty->wpisy.size(), 1);
+    EXPECT_EQ(t.komunikaty->wpisy[0].rodzaj, Wpis::Blad);
+    EXPECT_TRUE(t.komunikaty->wpisy[0].tekst.contains("conflict")) << t.komunikaty->wpisy[0].tekst.toStdString();
+    EXPECT_EQ(okno().sqlWizyty->state(), Dataset::Edit);
+    EXPECT_EQ(ed().DBEdit2->text(), "08:40");
+    EXPECT_EQ(ed().zleconeBadania->Zlecone().Wiersze().value(0).badanieId, 22);
+    // Not even this transaction holds the visit's change or a new examination.
+    EXPECT_EQ(wTejSamejTransakcji("select GODZ from WIZYTY where ID = 11").toTime(), QTime(8, 0));
+    EXPECT_EQ(wTejSamejTransakcji("select count(*) from BADANIASPLOT where BADANIE_ID = 22").toInt(), 0);
+
+    inna->rollbackRetaining();
+    t.komunikaty->wyczysc();
+    QTest::mouseClick(ed().btnOK, Qt::LeftButton);
+    EXPECT_FALSE(ed().isVisible());
+    EXPECT_TRUE(t.komunikaty->wpisy.isEmpty()) << t.komunikaty->ostatni().toStdString();
+  });
+  EXPECT_EQ(w("select GODZ from WIZYTY where ID = 11").toTime(), QTime(8, 40));
+  EXPECT_EQ(w("select list(BADANIE_ID, ',') from BADANIASPLOT where WIZYTA_ID = 11").toString(), "22");
+  EXPECT_EQ(w("select count(*) from BADANIASPLOT").toInt(), 1);
+}
