@@ -57,6 +57,10 @@ TForm1::TForm1() {
   timerLogowanieTimeOut.setSingleShot(true);
   connect(&timerLogowanieTimeOut, &QTimer::timeout, this, &TForm1::timerLogowanieTimeOutTimer);
 
+  // Every key of the window passes the scanner filter before the grid sees
+  // it: a scan must neither move the grid's selection nor copy anything.
+  filtrSkanera().dolacz(this);
+
   setWindowState(Qt::WindowMaximized);
 }
 
@@ -86,7 +90,7 @@ bool TForm1::event(QEvent* e) {
 }
 
 void TForm1::keyPressEvent(QKeyEvent* e) {
-  if (filtrSkanera().filtruj(FiltrSkanera::ZnakKlawisza(e))) return;
+  // The scanner filter has seen the key already (it watches the whole window).
   ZatrzymajOdliczanie();
   WznowOdliczanie();
   QMainWindow::keyPressEvent(e);
