@@ -196,8 +196,9 @@ void TForm1::ZastosujLogowanie() {
 void TForm1::ZatrzymajOdliczanie() { timerLogowanieTimeOut.stop(); }
 
 void TForm1::WznowOdliczanie() {
-  if (Stan.LogowanieWlaczone && Stan.Zalogowany && Stan.logow_timeout > 0) {
-    timerLogowanieTimeOut.setInterval(Stan.logow_timeout * 60000);
+  const int minuty = MinutyWylogowania(Stan.logow_timeout);
+  if (Stan.LogowanieWlaczone && Stan.Zalogowany && minuty > 0) {
+    timerLogowanieTimeOut.setInterval(minuty * 60000);
     timerLogowanieTimeOut.start();
   }
 }

@@ -54,6 +54,41 @@ TEST(Ustawienia, GarbageValuesReadAsDefaultsAndWrittenValuesComeBack) {
   EXPECT_EQ(t.SzerKolumn[2], 400);
 }
 
+// The inactivity minutes as orbe.ini may hold them: 0 stays "never", the rest
+// is held to a day at most and a minute at least.
+TEST(Ustawienia, LogoutMinutesAreHeldToASaneRange) {
+  struct Przypadek {
+    const char* wartosc;
+    int minuty;
+  } przypadki[] = {{"0", 0},        {"1", 1},         {"30", 30},  {"1440", 1440}, {"1441", 1440},
+                   {"35792", 1440}, {"71583", 1440},  {"-5", 1},   {"abc", 10},    {"", 10}};
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.wartosc);
+    QTemporaryDir dir;
+    ASSERT_TRUE(Win1250::zapiszBajty(dir.filePath("orbe.ini"),
+                                     QByteArray("[Logowanie]\r\nlogow_timeout=") + p.wartosc + "\r\n"));
+    StanProgramu s;
+    s.KatalogDanych = dir.path() + "/";
+    CzytajUstawienia(s);
+    EXPECT_EQ(s.logow_timeout, p.minuty);
+    EXPECT_EQ(MinutyWylogowania(QByteArray(p.wartosc).toInt()), QByteArray(p.wartosc).toInt() == 0 ? 0 : p.minuty);
+  }
+}
+
+// A remote database named in a file saved as UTF-8 with a byte-order mark is
+// the one opened, not the local file a lost [FB] section would give.
+TEST(Ustawienia, AByteOrderMarkKeepsTheFirstSection) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(Win1250::zapiszBajty(dir.filePath("orbe.ini"),
+                                   "\xEF\xBB\xBF[FB]\r\nHost=serwer\r\nDir=/srv/orbe\r\n[Wizyty]\r\ngrafik_co=15\r\n"));
+  StanProgramu s;
+  s.KatalogDanych = dir.path() + "/";
+  CzytajUstawienia(s);
+  EXPECT_EQ(s.Host, "serwer");
+  EXPECT_EQ(NazwaBazy(s.KatalogDanych, s.Host, s.Dir), "serwer:/srv/orbe/ORBE.FDB");
+  EXPECT_EQ(s.grafik_co, 15);
+}
+
 TEST(Ustawienia, AMissingDataFolderLosesTheSettingsQuietly) {
   StanProgramu s;
   s.KatalogDanych = "/nonexistent-orbe-folder/";
