@@ -104,6 +104,7 @@ void TForm1::timer_StartTimer() {
   aBazaDanych->setEnabled(false);
   aOpcje->setEnabled(false);
   PolaczZBaza(true);
+  if (zamkniety_) return;
   if (Polaczony()) {
     PoPolaczeniu();
     panelSiatki->show();
@@ -118,6 +119,7 @@ void TForm1::timer_StartTimer() {
 }
 
 void TForm1::closeEvent(QCloseEvent* e) {
+  zamkniety_ = true;
   filtrSkanera().zatrzymaj();
   timerLogowanieTimeOut.stop();
   ZapiszUstawienia(Stan);
@@ -135,6 +137,8 @@ void TForm1::PolaczZBaza(bool pokazOkno) {
   for (;;) {
     UstawPanel(1, QStringLiteral("ŁĄCZENIE"));
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    // The window closed meanwhile (a signal ends the program): no new attempt.
+    if (zamkniety_) break;
     const QString nazwa = NazwaBazy(Stan.KatalogDanych, Stan.Host, Stan.Dir);
     try {
       polaczenie_.open(nazwa, ParametryPolaczenia(Stan.KatalogDanych));
@@ -144,8 +148,9 @@ void TForm1::PolaczZBaza(bool pokazOkno) {
       komunikaty().sygnal();
       UstawPanel(1, QStringLiteral("BŁĄD"));
       komunikaty().komunikat(QStringLiteral("Błąd otwarcia:\n") + e.message());
-      if (!flaga) break;
+      if (!flaga || zamkniety_) break;
       flaga = PokazOknoBazyDanych();
+      if (zamkniety_) break;
       ZapiszUstawienia(Stan);
       if (!flaga) break;
     }
@@ -178,6 +183,7 @@ void TForm1::aBazaDanychExecute() {
   const bool pokazPonownie = PokazOknoBazyDanych();
   ZapiszUstawienia(Stan);
   PolaczZBaza(pokazPonownie);
+  if (zamkniety_) return;
   if (Polaczony()) {
     PoPolaczeniu();
     panelSiatki->show();

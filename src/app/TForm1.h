@@ -154,6 +154,7 @@ class TForm1 : public QMainWindow {
   bool pierwszaAktywacja_ = true;
   bool pokazany_ = false;
   bool startWykonany_ = false;
+  bool zamkniety_ = false;  // closed: the program is ending, nothing starts again
 };
 
 // Pauses the inactivity countdown for one main-window command and sets the

@@ -1,4 +1,5 @@
 #include "admin/TForm_BazaDanych.h"
+#include "app/Aplikacja.h"
 #include "app/PanelSiatki.h"
 #include "app/StanProgramu.h"
 #include "common/Win1250.h"
@@ -214,6 +215,29 @@ TEST(Start, ClosingWritesTheSettings) {
   CzytajUstawienia(s);
   EXPECT_EQ(s.grafik_co, 20);
   EXPECT_EQ(s.SzerKolumn[3], 300);
+}
+
+// A signal arriving while the start-up keeps offering the database window on a
+// missing database: the loop ends with the main window, nothing is tried again.
+// (Before the real signal below: that one shuts the database client down for
+// the rest of this process.)
+TEST(Zamkniecie, ASignalEndsTheDatabaseWindowsLoopOnAMissingDatabase) {
+  int pokazan = 0;
+  TForm_BazaDanych::ZeSkryptem skrypt([&](TForm_BazaDanych& o) {
+    ++pokazan;
+    if (pokazan == 1) Aplikacja::ZakonczPoSygnale();
+    // "Show again" stays ticked as the user left it; only a loop gone astray
+    // would come back here, and it is stopped after a few rounds.
+    if (pokazan >= 5) o.cbxPokazPonownieOkno->setChecked(false);
+  });
+  OknoGlowneTestowe t(false);
+  t.okno().Stan.Dir = "brak";
+  t.uruchomStart();
+  EXPECT_EQ(pokazan, 1);
+  EXPECT_FALSE(t.okno().isVisible());
+  EXPECT_FALSE(t.okno().Polaczony());
+  EXPECT_FALSE(t.okno().panelSiatki->isVisible());
+  EXPECT_EQ(t.komunikaty->teksty().size(), 1);  // the one failed attempt
 }
 
 TEST(Zamkniecie, SigtermClosesTheMainWindowAsItsCloseBoxDoes) {
