@@ -1,6 +1,7 @@
 #include "app/TForm1.h"
 
 #include "app/PanelSiatki.h"
+#include "app/ZaslonaOkien.h"
 #include "db/DbError.h"
 #include "db/ParametryPolaczenia.h"
 #include "db/SchemaUpgrade.h"
@@ -56,6 +57,9 @@ TForm1::TForm1() {
   connect(&timer_Start, &QTimer::timeout, this, &TForm1::timer_StartTimer);
   timerLogowanieTimeOut.setSingleShot(true);
   connect(&timerLogowanieTimeOut, &QTimer::timeout, this, &TForm1::timerLogowanieTimeOutTimer);
+  zaslona_ = new ZaslonaOkien(this);
+  zaslona_->zaloguj = [this] { aZalogujExecute(); };
+  qApp->installEventFilter(this);
 
   // Every key of the window passes the scanner filter before the grid sees
   // it: a scan must neither move the grid's selection nor copy anything.
@@ -64,7 +68,7 @@ TForm1::TForm1() {
   setWindowState(Qt::WindowMaximized);
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1() { qApp->removeEventFilter(this); }
 
 void TForm1::showEvent(QShowEvent* e) {
   QMainWindow::showEvent(e);
@@ -94,6 +98,19 @@ void TForm1::keyPressEvent(QKeyEvent* e) {
   ZatrzymajOdliczanie();
   WznowOdliczanie();
   QMainWindow::keyPressEvent(e);
+}
+
+bool TForm1::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
+  switch (zdarzenie->type()) {
+    case QEvent::KeyPress:
+    case QEvent::MouseButtonPress:
+    case QEvent::Wheel:
+      if (timerLogowanieTimeOut.isActive()) WznowOdliczanie();
+      break;
+    default:
+      break;
+  }
+  return QMainWindow::eventFilter(obiekt, zdarzenie);
 }
 
 void TForm1::timer_StartTimer() {

@@ -235,7 +235,8 @@ TEST_F(EdycjaWizyty, EnterOrEscOnTheTakenTimeQuestionKeepsTheEditorOnTheTime) {
       t->stop();
       t->deleteLater();
       *tytul = box->windowTitle();
-      QWidget* cel = QApplication::focusWidget() ? QApplication::focusWidget() : box;
+      // The box's own focus, whether or not the platform has activated it yet.
+      QWidget* cel = box->focusWidget() ? box->focusWidget() : box;
       if (klawisz == 0) box->button(QMessageBox::No)->click();
       else QTest::keyClick(cel, Qt::Key(klawisz));
     });
