@@ -10,6 +10,7 @@
 #include "support/OknoGlowneTestowe.h"
 #include "ui/PolecenieListy.h"
 #include "ui/SiatkaListy.h"
+#include "visits/Gdy.h"
 
 #include <QAction>
 #include <QApplication>
@@ -39,18 +40,13 @@ void przychodnia(BazaTestowa& b) {
              "alter sequence GEN_PACJENCI_ID restart with 100"});
 }
 
-// Runs `co` once `okno` is the active modal window, inside its own loop.
+// Runs `co` once `okno` is the active modal window, inside its own loop, and
+// closes the window if `co` left it open.
 void gdy(QWidget* okno, std::function<void()> co) {
-  auto* t = new QTimer;
-  t->setInterval(5);
-  QObject::connect(t, &QTimer::timeout, [t, okno, co] {
-    if (!okno->isVisible() || QApplication::activeModalWidget() != okno) return;
-    t->stop();
-    t->deleteLater();
+  Gdy(okno, [okno, co] {
     co();
     if (okno->isVisible()) static_cast<QDialog*>(okno)->reject();
   });
-  t->start();
 }
 
 }  // namespace
