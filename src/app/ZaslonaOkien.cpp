@@ -87,6 +87,9 @@ void ZaslonaOkien::zaslon(QWidget* glowne, QWidget* logowanie) {
   qApp->installEventFilter(this);
   for (QWidget* okno : QApplication::topLevelWidgets())
     if (okno->isVisible()) zaslonOkno(okno);
+  // Nothing open but the main window: nothing to guard, and a window opened
+  // later from its few commands left (the About box) is no patient's.
+  if (okna_.isEmpty()) odslon();
 }
 
 void ZaslonaOkien::odslon() {

@@ -3,6 +3,7 @@
 #include "app/PanelSiatki.h"
 #include "app/PlikLogowania.h"
 #include "app/TForm_Logowanie.h"
+#include "app/ZaslonaOkien.h"
 #include "db/PlikMaskowany.h"
 #include "support/OknoGlowneTestowe.h"
 
@@ -225,6 +226,8 @@ TEST_F(LogowanieTest, TheCountdownHidesTheGridBeforeAskingAndRestartsOnEveryComm
   EXPECT_FALSE(okno().Stan.Zalogowany);
   EXPECT_TRUE(okno().panelSiatki->NapisWidoczny());
   EXPECT_FALSE(okno().timerLogowanieTimeOut.isActive());
+  // No other window was open, so there is nothing covered.
+  EXPECT_FALSE(okno().Zaslona().aktywna());
 }
 
 // Minutes that would overflow milliseconds: the countdown is a day at most.
