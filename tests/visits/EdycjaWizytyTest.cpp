@@ -14,6 +14,7 @@
 #include "schedule/ZakladkiLekarzy.h"
 #include "support/OknoGlowneTestowe.h"
 #include "ui/Kolory.h"
+#include "ui/PolecenieListy.h"
 #include "ui/SiatkaListy.h"
 #include "visits/Gdy.h"
 #include "visits/ZakladkaZleconychBadan.h"
@@ -402,6 +403,25 @@ TEST_F(EdycjaWizyty, DeletingTheLastRowSelectsTheNewLastRow) {
   okno().aWizytaUsun->trigger();
   EXPECT_EQ(t.komunikaty->wpisy.size(), 1);
   EXPECT_EQ(w("select count(*) from WIZYTY where ID = 11").toInt(), 1);
+}
+
+// The visit deleted at another workstation while the question waits: the
+// answer is reported, and nothing else is deleted or changed.
+TEST_F(EdycjaWizyty, AVisitDeletedElsewhereWhileTheQuestionWaitsIsReported) {
+  sg().WybierzWiersz(wiersz("12"));
+  okno().OdswiezAkcje();
+  t.komunikaty->odpowiedzi = {true};
+  t.komunikaty->przyPytaniu = [&] {
+    auto inna = t.baza.drugiePolaczenie();
+    Statement usun(*inna, "delete from WIZYTY where ID = 12");
+    usun.execute();
+    inna->commitRetaining();
+  };
+  okno().aWizytaUsun->trigger();
+  t.komunikaty->przyPytaniu = nullptr;
+  ASSERT_EQ(t.komunikaty->teksty().size(), 2);
+  EXPECT_EQ(t.komunikaty->teksty()[1], PolecenieListy::UsunietyGdzieIndziej());
+  EXPECT_EQ(w("select list(ID, ',') from WIZYTY").toString(), "11");
 }
 
 // The editor over the demo clinic, grabbed for the documentation when
