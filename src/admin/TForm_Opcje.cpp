@@ -193,7 +193,12 @@ void TForm_Opcje::btnZapiszParametryLogowaniaClick() {
 }
 
 void TForm_Opcje::btnWylaczLogowanieClick() {
-  QFile::remove(PlikLogowania());
+  // Login stays on while the file is there: a delete that failed is said, not
+  // shown as "WYŁĄCZONE".
+  QFile plik(PlikLogowania());
+  if (plik.exists() && !plik.remove())
+    throw std::runtime_error(
+        QStringLiteral("Nie można usunąć pliku %1\n%2").arg(PlikLogowania(), plik.errorString()).toStdString());
   Edit3->clear();
   Edit4->clear();
   ZmianaLogowania = true;

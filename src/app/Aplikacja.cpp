@@ -39,8 +39,7 @@ Aplikacja::Aplikacja(int& argc, char** argv) : QApplication(argc, argv) {
     connect(powiadamiacz, &QSocketNotifier::activated, this, [] {
       char znak;
       [[maybe_unused]] const ssize_t n = ::read(gniazdaSygnalu[1], &znak, 1);
-      closeAllWindows();
-      quit();
+      ZakonczPoSygnale();
     });
     struct sigaction akcja = {};
     akcja.sa_handler = naSygnal;
@@ -48,6 +47,13 @@ Aplikacja::Aplikacja(int& argc, char** argv) : QApplication(argc, argv) {
     akcja.sa_flags = SA_RESTART;
     for (int sygnal : {SIGTERM, SIGINT, SIGHUP}) ::sigaction(sygnal, &akcja, nullptr);
   }
+}
+
+void Aplikacja::ZakonczPoSygnale() {
+  // Every event loop is told to end first, so that no box a closing window
+  // might show waits for an answer nobody will give.
+  quit();
+  closeAllWindows();
 }
 
 void PokazBlad(const std::exception_ptr& blad) {

@@ -11,6 +11,8 @@ class Aplikacja : public QApplication {
  public:
   Aplikacja(int& argc, char** argv);
   bool notify(QObject* odbiorca, QEvent* zdarzenie) override;
+  // What such a signal does, once the event loop has woken up to it.
+  static void ZakonczPoSygnale();
 };
 
 // Shows an error caught outside the event loop (the same display).

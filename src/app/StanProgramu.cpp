@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <algorithm>
 
 static QString zUkosnikiem(QString p) {
   if (!p.endsWith(u'/')) p += u'/';
@@ -20,6 +21,8 @@ QString DomyslnyKatalogDanych() {
 }
 
 QString KatalogBlokad(const QString& katalogDanych) { return katalogDanych + QStringLiteral("blokady/"); }
+
+int MinutyWylogowania(int minuty) { return minuty == 0 ? 0 : std::clamp(minuty, 1, 24 * 60); }
 
 void UstalKatalogi(StanProgramu& stan, const QString& katalogProgramu) {
   stan.KatalogProgramu = zUkosnikiem(katalogProgramu);
@@ -42,7 +45,7 @@ void CzytajUstawienia(StanProgramu& s) {
   s.eksport_dir = ini.czytajTekst("Katalogi", "eksport_dir", s.KatalogDokumentow);
   s.drukarka_biletow = ini.czytajTekst("Drukowanie", "drukarka_biletow", "---");
   s.drukarka_kart = ini.czytajTekst("Drukowanie", "drukarka_kart", "---");
-  s.logow_timeout = ini.czytajLiczbe("Logowanie", "logow_timeout", 10);
+  s.logow_timeout = MinutyWylogowania(ini.czytajLiczbe("Logowanie", "logow_timeout", 10));
   for (int i = 0; i < s.SzerKolumn.size(); ++i)
     s.SzerKolumn[i] = ini.czytajLiczbe("SzerKolumn", QString::number(i), s.SzerKolumn[i]);
 }

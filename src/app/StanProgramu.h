@@ -32,6 +32,11 @@ struct StanProgramu {
   static QVector<int> DomyslneSzerokosciKolumn() { return {45, 88, 340, 262, 93, 128, 62}; }
 };
 
+// Minutes of inactivity before the login is asked again, as the program uses
+// them: 0 stays "never", anything else is held to 1..1440 (a day), so a value
+// typed into orbe.ini neither overflows the countdown nor logs out at once.
+int MinutyWylogowania(int minuty);
+
 // Finds the program, data and documents folders (the data folder is never created here).
 void UstalKatalogi(StanProgramu& stan, const QString& katalogProgramu);
 // The data folder: $ORBE_DATA_DIR, else /var/lib/Halvik/orbe/ when it exists,

@@ -2,6 +2,7 @@
 
 #include "admin/BazaDanychReguly.h"
 #include "app/PanelSiatki.h"
+#include "app/ZaslonaOkien.h"
 #include "db/DbError.h"
 #include "db/OstatniaKopia.h"
 #include "db/ParametryPolaczenia.h"
@@ -67,11 +68,18 @@ TForm1::TForm1() {
   });
   timerLogowanieTimeOut.setSingleShot(true);
   connect(&timerLogowanieTimeOut, &QTimer::timeout, this, &TForm1::timerLogowanieTimeOutTimer);
+  zaslona_ = new ZaslonaOkien(this);
+  zaslona_->zaloguj = [this] { aZalogujExecute(); };
+  qApp->installEventFilter(this);
+
+  // Every key of the window passes the scanner filter before the grid sees
+  // it: a scan must neither move the grid's selection nor copy anything.
+  filtrSkanera().dolacz(this);
 
   setWindowState(Qt::WindowMaximized);
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1() { qApp->removeEventFilter(this); }
 
 void TForm1::showEvent(QShowEvent* e) {
   QMainWindow::showEvent(e);
@@ -114,10 +122,23 @@ bool TForm1::event(QEvent* e) {
 }
 
 void TForm1::keyPressEvent(QKeyEvent* e) {
-  if (filtrSkanera().filtruj(FiltrSkanera::ZnakKlawisza(e))) return;
+  // The scanner filter has seen the key already (it watches the whole window).
   ZatrzymajOdliczanie();
   WznowOdliczanie();
   QMainWindow::keyPressEvent(e);
+}
+
+bool TForm1::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
+  switch (zdarzenie->type()) {
+    case QEvent::KeyPress:
+    case QEvent::MouseButtonPress:
+    case QEvent::Wheel:
+      if (timerLogowanieTimeOut.isActive()) WznowOdliczanie();
+      break;
+    default:
+      break;
+  }
+  return QMainWindow::eventFilter(obiekt, zdarzenie);
 }
 
 void TForm1::timer_StartTimer() {
@@ -129,6 +150,7 @@ void TForm1::timer_StartTimer() {
   aBazaDanych->setEnabled(false);
   aOpcje->setEnabled(false);
   PolaczZBaza(true);
+  if (zamkniety_) return;
   if (Polaczony()) {
     PoPolaczeniu();
     panelSiatki->show();
@@ -143,6 +165,7 @@ void TForm1::timer_StartTimer() {
 }
 
 void TForm1::closeEvent(QCloseEvent* e) {
+  zamkniety_ = true;
   filtrSkanera().zatrzymaj();
   timerLogowanieTimeOut.stop();
   ZapiszUstawienia(Stan);
@@ -160,6 +183,8 @@ void TForm1::PolaczZBaza(bool pokazOkno) {
   for (;;) {
     UstawPanel(1, QStringLiteral("ŁĄCZENIE"));
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    // The window closed meanwhile (a signal ends the program): no new attempt.
+    if (zamkniety_) break;
     const QString nazwa = NazwaBazy(Stan.KatalogDanych, Stan.Host, Stan.Dir);
     try {
       polaczenie_.open(nazwa, ParametryPolaczenia(Stan.KatalogDanych));
@@ -169,8 +194,9 @@ void TForm1::PolaczZBaza(bool pokazOkno) {
       komunikaty().sygnal();
       UstawPanel(1, QStringLiteral("BŁĄD"));
       komunikaty().komunikat(QStringLiteral("Błąd otwarcia:\n") + e.message());
-      if (!flaga) break;
+      if (!flaga || zamkniety_) break;
       flaga = PokazOknoBazyDanych();
+      if (zamkniety_) break;
       ZapiszUstawienia(Stan);
       if (!flaga) break;
     }
@@ -228,6 +254,7 @@ void TForm1::aBazaDanychExecute() {
   const bool pokazPonownie = PokazOknoBazyDanych();
   ZapiszUstawienia(Stan);
   PolaczZBaza(pokazPonownie);
+  if (zamkniety_) return;
   if (Polaczony()) {
     PoPolaczeniu();
     panelSiatki->show();
@@ -246,8 +273,9 @@ void TForm1::ZastosujLogowanie() {
 void TForm1::ZatrzymajOdliczanie() { timerLogowanieTimeOut.stop(); }
 
 void TForm1::WznowOdliczanie() {
-  if (Stan.LogowanieWlaczone && Stan.Zalogowany && Stan.logow_timeout > 0) {
-    timerLogowanieTimeOut.setInterval(Stan.logow_timeout * 60000);
+  const int minuty = MinutyWylogowania(Stan.logow_timeout);
+  if (Stan.LogowanieWlaczone && Stan.Zalogowany && minuty > 0) {
+    timerLogowanieTimeOut.setInterval(minuty * 60000);
     timerLogowanieTimeOut.start();
   }
 }

@@ -22,6 +22,7 @@ class SiatkaDniaWidok;
 class SiatkaWizytDane;
 class ZakladkiLekarzy;
 class Raport;
+class ZaslonaOkien;
 
 class TForm1 : public QMainWindow {
   Q_OBJECT
@@ -53,10 +54,14 @@ class TForm1 : public QMainWindow {
   void PokazLogowanie();
   void aZalogujExecute();
   void aWylogujExecute();
-  // The inactivity countdown ran out: the grid goes first, then the prompt.
+  // The inactivity countdown ran out: the grid and every open window are
+  // covered first, then the prompt; a successful login uncovers them.
   void timerLogowanieTimeOutTimer();
+  // The covers over the open windows while nobody is logged in after a timeout.
+  ZaslonaOkien& Zaslona() { return *zaslona_; }
 
-  // The inactivity countdown: stopped at the start of every command and re-armed at its end.
+  // The inactivity countdown: started afresh by every command, key and click
+  // anywhere in the program while someone is logged in; stopped at a logout.
   void ZatrzymajOdliczanie();
   void WznowOdliczanie();
 
@@ -128,6 +133,8 @@ class TForm1 : public QMainWindow {
   void closeEvent(QCloseEvent* e) override;
   bool event(QEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
+  // Keys and clicks in any window of the program start the countdown afresh.
+  bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
 
  private:
   void UtworzAkcje();
@@ -161,17 +168,20 @@ class TForm1 : public QMainWindow {
   // Declared after the connection: its statements go before the connection does.
   std::unique_ptr<SiatkaWizytDane> daneSiatki_;
   std::array<QLabel*, 6> panele_{};
+  ZaslonaOkien* zaslona_ = nullptr;
   bool pierwszaAktywacja_ = true;
   QTimer bezAktywacji_;
   bool pokazany_ = false;
   bool startWykonany_ = false;
+  bool zamkniety_ = false;  // closed: the program is ending, nothing starts again
 };
 
-// Pauses the inactivity countdown for one main-window command and sets the
-// enabled state of every action when the command ends, on every path.
+// Starts the inactivity countdown afresh when a main-window command starts
+// and when it ends, and sets the enabled state of every action at its end, on
+// every path. The countdown runs on while the command's window is open.
 class PolecenieGlowne {
  public:
-  explicit PolecenieGlowne(TForm1& okno) : okno_(okno) { okno_.ZatrzymajOdliczanie(); }
+  explicit PolecenieGlowne(TForm1& okno) : okno_(okno) { okno_.WznowOdliczanie(); }
   ~PolecenieGlowne() {
     okno_.WznowOdliczanie();
     okno_.OdswiezAkcje();

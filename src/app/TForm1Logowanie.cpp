@@ -3,6 +3,10 @@
 #include "app/Okna.h"
 #include "app/TForm1.h"
 #include "app/TForm_Logowanie.h"
+#include "app/ZaslonaOkien.h"
+
+#include <QCursor>
+#include <QGuiApplication>
 
 void TForm1::PokazLogowanie() {
   ZatrzymajOdliczanie();
@@ -10,6 +14,8 @@ void TForm1::PokazLogowanie() {
   Form_Logowanie->UstawPlik(Stan.KatalogDanych + QStringLiteral("logow.db"));
   Stan.Zalogowany = Form_Logowanie->exec() == QDialog::Accepted;
   UstawPanel(2, Stan.Zalogowany ? QStringLiteral("Zalogowany") : QStringLiteral("Nie zalogowany"));
+  // Every window comes back as it was, only for someone logged in.
+  if (Stan.Zalogowany) zaslona_->odslon();
   WznowOdliczanie();
 }
 
@@ -29,9 +35,18 @@ void TForm1::aWylogujExecute() {
 
 void TForm1::timerLogowanieTimeOutTimer() {
   timerLogowanieTimeOut.stop();
-  // Patients' data must not stay on screen while the prompt waits for someone.
+  // A long operation behind the hourglass (a backup, an import) finishes
+  // first: the prompt would stop it half-way. The logout follows it.
+  const QCursor* kursor = QGuiApplication::overrideCursor();
+  if (kursor && kursor->shape() == Qt::WaitCursor) {
+    timerLogowanieTimeOut.start(1000);
+    return;
+  }
+  // Patients' data must not stay on screen while the prompt waits for someone:
+  // the grid is hidden and every other open window covered, none closed.
   Stan.Zalogowany = false;
   ZastosujLogowanie();
+  zaslona_->zaslon(this, Form_Logowanie);
   PokazLogowanie();
   ZastosujLogowanie();
   OdswiezAkcje();

@@ -2,6 +2,7 @@
 
 #include "db/Connection.h"
 #include "db/DbError.h"
+#include "db/Savepoint.h"
 
 QVariant Record::value(const QString& field) const {
   const int i = ds_.fieldIndex(field);
@@ -224,7 +225,9 @@ void Dataset::bindFrom(Statement& st, const Row& values, const Row& original) co
   }
 }
 
-void Dataset::post() {
+void Dataset::post() { post({}); }
+
+void Dataset::post(const std::function<void(const QVariant& key)>& dependents) {
   requireEditing();
   Row values = buffer_;
   if (state_ == Insert && !generator_.isEmpty() && keyMoment_ == KeyMoment::OnPost) {
@@ -236,7 +239,14 @@ void Dataset::post() {
   if (sql.isEmpty()) throw DbError(QStringLiteral("Zbiór danych nie pozwala na zapis."));
   if (!st) st = std::make_unique<Statement>(connection_, sql);
   bindFrom(*st, values, original_);
-  st->execute();  // on failure the row stays in its edit state with what was typed
+  if (dependents) {
+    Savepoint step(connection_);
+    st->execute();
+    dependents(values.value(fieldIndex(keyField_.isEmpty() ? QStringLiteral("ID") : keyField_)));
+    step.release();
+  } else {
+    st->execute();  // on failure the row stays in its edit state with what was typed
+  }
   buffer_ = values;
   rows_[current_] = values;
   state_ = Browse;

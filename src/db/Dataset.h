@@ -81,6 +81,10 @@ class Dataset : public QObject {
   void append();
   void edit();
   void post();
+  // Posts the row and runs `dependents` (given the row's key: its generator's
+  // field, else ID) as one step: when they fail, the row's write is undone as
+  // well and the row stays in its edit state with what was typed.
+  void post(const std::function<void(const QVariant& key)>& dependents);
   void cancel();
   void remove();
   // Re-reads the current row with the re-read statement and merges its columns.

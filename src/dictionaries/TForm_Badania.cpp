@@ -4,6 +4,7 @@
 #include "dictionaries/FiltrBadanReguly.h"
 #include "resources/Ikony.h"
 #include "ui/Klepsydra.h"
+#include "ui/PolecenieListy.h"
 #include "ui/SiatkaListy.h"
 
 #include <QAction>
@@ -26,7 +27,8 @@ OpisSlownika opisBadan() {
           QStringLiteral("Usunięcie badania"),
           QStringLiteral("Na pewno usunąć badanie?"),
           495,
-          false};
+          false,
+          QStringLiteral("BADANIA")};
 }
 }  // namespace
 
@@ -62,11 +64,13 @@ TForm_Badania::TForm_Badania(Connection& polaczenie, QWidget* parent)
 
   timerSzybkieFiltrowanie.setSingleShot(true);
   timerSzybkieFiltrowanie.setInterval(200);
-  connect(&timerSzybkieFiltrowanie, &QTimer::timeout, this, [this] {
+  const auto szybkieFiltrowanie = [this] {
     timerSzybkieFiltrowanie.stop();
     filtr_ = false;
     aFiltrujExecute();
-  });
+  };
+  connect(&timerSzybkieFiltrowanie, &QTimer::timeout, this, szybkieFiltrowanie);
+  Polecenie().ustawSzybkiFiltr(&timerSzybkieFiltrowanie, szybkieFiltrowanie);
   connect(aFiltruj, &QAction::triggered, this, &TForm_Badania::aFiltrujExecute);
   connect(aGoToFiltruj, &QAction::triggered, this, [this] {
     edFiltruj->setFocus();

@@ -5,6 +5,7 @@
 // register ("EDYCJA") or to choose a patient ("WYBOR"), handing back WybraneID.
 #include "patients/PacjenciDane.h"
 #include "patients/PasekListyStron.h"
+#include "ui/PolecenieListy.h"
 
 #include <QDialog>
 #include <QKeySequence>
@@ -36,6 +37,9 @@ class TForm_Pacjenci : public QDialog {
   QString FiltrPoczatkowy;
 
   PacjenciDane& Dane() { return dane_; }
+  // The rule of the commands on the current row (pending quick filter first,
+  // the record found again by its key).
+  PolecenieListy& Polecenie() { return polecenie_; }
   Dataset& sqlPacjenci() { return dane_.sqlPacjenci; }
   Dataset& sqlLekarze() { return dane_.sqlLekarze; }
   int ZnajdzPacjenta(const QString& pesel) { return dane_.ZnajdzPacjenta(pesel); }
@@ -75,6 +79,7 @@ class TForm_Pacjenci : public QDialog {
   // Replaces the patient editor on the current (new) row for tests: true when
   // it posted with OK. Empty: the editor itself.
   std::function<bool()> OtworzEdytor;
+  // Choose mode: hands the current patient back (after a pending quick filter).
   void btnOKClick();
   void DBGrid1DblClick();
   void timerSzybkieFiltrowanieTimer();
@@ -116,9 +121,14 @@ class TForm_Pacjenci : public QDialog {
   void edFiltrujSzukaj_OnEnter();
   void edFiltrujSzukaj_OnExit();
   void PobierzStroneZKlepsydra();
+  // Edit and choose on the current row; `wskazany` is the row a double click
+  // pointed at (0 for a key or a button).
+  void Edytuj(int wskazany);
+  void Wybierz(int wskazany);
 
   TForm1& glowne_;
   PacjenciDane dane_;
+  PolecenieListy polecenie_;
   PasekListyStron pasek_;
   bool otwarte_ = false;
 };

@@ -24,6 +24,7 @@ QString OknoWyboruPliku(QWidget* rodzic) {
 }  // namespace
 
 void TForm_Pacjenci::aImportujExecute() {
+  polecenie_.rozpocznij();
   const QDateTime start = QDateTime::currentDateTime();
   QDir().mkpath(ImportDeklaracji::KatalogLogow(glowne_.Stan.KatalogDanych));
   const QString plik = WybierzPlikImportu ? WybierzPlikImportu(this) : OknoWyboruPliku(this);

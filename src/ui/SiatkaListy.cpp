@@ -66,6 +66,8 @@ void SiatkaListy::pokazBiezacy() {
 void SiatkaListy::currentChanged(const QModelIndex& biezacy, const QModelIndex& poprzedni) {
   QTableView::currentChanged(biezacy, poprzedni);
   if (!dataset_ || synchronizacja_ || !biezacy.isValid()) return;
+  // A row being edited keeps its place: its editor is bound to that record.
+  if (dataset_->state() == Dataset::Insert || dataset_->state() == Dataset::Edit) return;
   synchronizacja_ = true;
   if (dataset_->recNo() != biezacy.row()) dataset_->moveTo(biezacy.row());
   synchronizacja_ = false;

@@ -286,7 +286,8 @@ bool TForm_EdycjaWizyty::SprawdzDane() {
   const Blad b = EdycjaWizytyReguly::SprawdzDane(v, [this] {
     if (GodzinaZajeta() == 0) return false;
     komunikaty().sygnal();
-    return komunikaty().pytanie(QStringLiteral("Godzina"), QString::fromUtf8(kPytanieGodzina));
+    // "Nie" books a second visit at the same time: only a deliberate answer does.
+    return komunikaty().pytanieTakBezpieczne(QStringLiteral("Godzina"), QString::fromUtf8(kPytanieGodzina));
   });
   if (b == Blad::Brak) return true;
   if (b != Blad::GodzinaZajeta) bladWalidacji(Komunikat(b));
@@ -335,10 +336,10 @@ void TForm_EdycjaWizyty::btnOKClick() {
   w.setValue(QStringLiteral("PACJENT_ID"), pacjentId_);
   w.setValue(QStringLiteral("LEKARZ_ID"), lekarzId_);
   w.setValue(QStringLiteral("PORADA_ID"), poradaId_);
-  // A failed post (a row another workstation holds) goes to the error display
-  // and leaves the dialog open with what was typed.
-  w.post();
-  zleconeBadania->Zapisz(glowne_.Polaczenie(), w.value(QStringLiteral("ID")).toInt());
+  // The visit and its ordered examinations are written as one step. A failure
+  // of either (a row another workstation holds) goes to the error display,
+  // undoes both and leaves the dialog open with what was typed, ready for OK.
+  w.post([this](const QVariant& id) { zleconeBadania->Zapisz(glowne_.Polaczenie(), id.toInt()); });
   if (btnDrukujBilet->isChecked())
     drukarkaBiletow.DrukujBilet(w.value(QStringLiteral("DATA")).toDate(), w.value(QStringLiteral("GODZ")).toTime(),
                                 imie_, nazwisko_);

@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QDateEdit>
 #include <QSignalSpy>
 #include <QTest>
@@ -333,6 +334,38 @@ TEST(OknoSiatki, TheVisitCommandsFollowTheSelectedRow) {
   EXPECT_FALSE(o.aWizytaEdytuj->isEnabled());
   EXPECT_EQ(o.GodzinaWybranegoWiersza(), QTime(8, 10));
   EXPECT_EQ(o.PierwszyWolnyTermin(), QTime(8, 10));
+}
+
+// A card scanned while the day grid has the focus: the filter sees every key
+// before the grid, so the grid's own search by typing never moves the
+// selection, Ctrl+C of the frame copies nothing and no command runs.
+TEST(OknoSiatki, AScanOnTheDayGridChangesNothingOnTheScreenOrInTheDatabase) {
+  Przychodnia t;
+  TForm1& o = t.okno();
+  const QString wizyty = "select list(ID || ' ' || GODZ || ' ' || PACJENT_ID, ',') from (select * from WIZYTY order by ID)";
+  const QString przed = t.baza.wartosc(wizyty).toString();
+  for (int wiersz : {2, 28, 0}) {
+    SCOPED_TRACE(wiersz);
+    o.SG1->setFocus();
+    o.WybierzWiersz(wiersz);
+    QApplication::clipboard()->setText("schowek");
+    const QString zwykle = QString::number(wiersz);
+    // STX and ETX as a wedge scanner sends them on X11: Ctrl with the letter and the control code.
+    QTest::sendKeyEvent(QTest::Click, o.SG1, Qt::Key_B, QStringLiteral("\x02"), Qt::ControlModifier);
+    for (const QChar c : QStringLiteral("13080112345"))
+      QTest::sendKeyEvent(QTest::Click, o.SG1, Qt::Key(Qt::Key_0 + c.digitValue()), QString(c), Qt::NoModifier);
+    QTest::sendKeyEvent(QTest::Click, o.SG1, Qt::Key_C, QStringLiteral("\x03"), Qt::ControlModifier);
+    EXPECT_EQ(o.WybranyWiersz(), wiersz);
+    EXPECT_EQ(QApplication::clipboard()->text(), "schowek");
+    EXPECT_FALSE(QApplication::activeModalWidget());
+    EXPECT_TRUE(t.komunikaty->teksty().isEmpty()) << t.komunikaty->ostatni().toStdString();
+  }
+  EXPECT_EQ(t.baza.wartosc(wizyty).toString(), przed);
+  // Typing outside a scan still reaches the grid's own search.
+  QTest::qWait(QApplication::keyboardInputInterval() + 50);
+  o.WybierzWiersz(2);
+  QTest::keyClicks(o.SG1, "13");
+  EXPECT_NE(o.WybranyWiersz(), 2);
 }
 
 TEST(OknoSiatki, DoubleClickOpensAVisitOrBooksTheSlot) {

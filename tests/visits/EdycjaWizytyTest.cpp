@@ -14,6 +14,7 @@
 #include "schedule/ZakladkiLekarzy.h"
 #include "support/OknoGlowneTestowe.h"
 #include "ui/Kolory.h"
+#include "ui/PolecenieListy.h"
 #include "ui/SiatkaListy.h"
 #include "visits/Gdy.h"
 #include "visits/ZakladkaZleconychBadan.h"
@@ -25,6 +26,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -209,11 +211,61 @@ TEST_F(EdycjaWizyty, ATakenTimeIsAskedAboutAndAnUnchangedVisitIsNot) {
     EXPECT_EQ(t.komunikaty->wpisy[1].tytul, "Godzina");
     EXPECT_EQ(t.komunikaty->wpisy[1].tekst,
               "Wybrana godzina jest już zajęta przez innego pacjenta.\nCzy chcesz zmianić godzinę wizyty?");
+    EXPECT_TRUE(t.komunikaty->wpisy[1].takBezpieczne);
     // No: booked beside the other visit.
     ed().btnOK->click();
     EXPECT_FALSE(ed().isVisible());
   });
   EXPECT_EQ(w("select count(*) from WIZYTY where GODZ = '08:00' and LEKARZ_ID = 1").toInt(), 2);
+}
+
+// The real question box, answered by a key as a hurried hand would: Enter
+// and Esc both keep the editor on the time, only "Nie" books beside the other.
+TEST_F(EdycjaWizyty, EnterOrEscOnTheTakenTimeQuestionKeepsTheEditorOnTheTime) {
+  struct Prawdziwe {
+    std::unique_ptr<Komunikaty> skryptowe = ustawKomunikaty(std::make_unique<Komunikaty>());
+    ~Prawdziwe() { ustawKomunikaty(std::move(skryptowe)); }
+  } prawdziwe;
+  // Presses `klawisz` in the question box once it is the active modal window.
+  const auto odpowiedz = [](int klawisz, QString* tytul) {
+    auto* t = new QTimer;
+    t->setInterval(5);
+    QObject::connect(t, &QTimer::timeout, [t, klawisz, tytul] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box) return;
+      t->stop();
+      t->deleteLater();
+      *tytul = box->windowTitle();
+      // The box's own focus, whether or not the platform has activated it yet.
+      QWidget* cel = box->focusWidget() ? box->focusWidget() : box;
+      if (klawisz == 0) box->button(QMessageBox::No)->click();
+      else QTest::keyClick(cel, Qt::Key(klawisz));
+    });
+    t->start();
+  };
+  struct Przypadek {
+    const char* opis;
+    int klawisz;  // 0: a click on "Nie"
+    bool zapisana;
+  } przypadki[] = {{"Enter", Qt::Key_Return, false}, {"Esc", Qt::Key_Escape, false}, {"Nie", 0, true}};
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    wybierzPacjenta(2);
+    QString tytul;
+    bool otwartyPoPytaniu = false;
+    QWidget* fokus = nullptr;
+    nowa(false, [&] {
+      ed().DBEdit2->setText("08:00");
+      odpowiedz(p.klawisz, &tytul);
+      ed().btnOK->click();
+      otwartyPoPytaniu = ed().isVisible();
+      fokus = ed().focusWidget();
+    });
+    EXPECT_EQ(tytul, "Godzina");
+    EXPECT_EQ(otwartyPoPytaniu, !p.zapisana);
+    if (!p.zapisana) EXPECT_EQ(fokus, ed().DBEdit2);
+    EXPECT_EQ(w("select count(*) from WIZYTY where GODZ = '08:00' and LEKARZ_ID = 1").toInt(), p.zapisana ? 2 : 1);
+  }
 }
 
 TEST_F(EdycjaWizyty, AdviceTypeAndIcd10GoTogether) {
@@ -351,6 +403,25 @@ TEST_F(EdycjaWizyty, DeletingTheLastRowSelectsTheNewLastRow) {
   okno().aWizytaUsun->trigger();
   EXPECT_EQ(t.komunikaty->wpisy.size(), 1);
   EXPECT_EQ(w("select count(*) from WIZYTY where ID = 11").toInt(), 1);
+}
+
+// The visit deleted at another workstation while the question waits: the
+// answer is reported, and nothing else is deleted or changed.
+TEST_F(EdycjaWizyty, AVisitDeletedElsewhereWhileTheQuestionWaitsIsReported) {
+  sg().WybierzWiersz(wiersz("12"));
+  okno().OdswiezAkcje();
+  t.komunikaty->odpowiedzi = {true};
+  t.komunikaty->przyPytaniu = [&] {
+    auto inna = t.baza.drugiePolaczenie();
+    Statement usun(*inna, "delete from WIZYTY where ID = 12");
+    usun.execute();
+    inna->commitRetaining();
+  };
+  okno().aWizytaUsun->trigger();
+  t.komunikaty->przyPytaniu = nullptr;
+  ASSERT_EQ(t.komunikaty->teksty().size(), 2);
+  EXPECT_EQ(t.komunikaty->teksty()[1], PolecenieListy::UsunietyGdzieIndziej());
+  EXPECT_EQ(w("select list(ID, ',') from WIZYTY").toString(), "11");
 }
 
 // The editor over the demo clinic, grabbed for the documentation when
@@ -537,4 +608,54 @@ TEST_F(ZleconeWEdytorze, EnterInTheIcdFieldSavesAndDeleteThereEditsTheText) {
     EXPECT_FALSE(ed().isVisible());
   });
   EXPECT_EQ(w("select ICD10 from WIZYTY where ID = 11").toString(), "J20");
+}
+
+// The visit and its ordered examinations are one step: when the examinations
+// cannot be written, the visit's own change is undone too, the editor keeps
+// what was typed, and the same OK saves both once the obstacle is gone.
+TEST_F(ZleconeWEdytorze, AFailedExaminationWriteUndoesTheVisitAndTheNextOkSavesBoth) {
+  t.baza.wykonaj({"insert into BADANIASPLOT (ID, WIZYTA_ID, BADANIE_ID) values (101, 11, 21)"});
+  // Another workstation holds the stored examination: taking it off fails.
+  auto inna = t.baza.drugiePolaczenie();
+  Statement blokada(*inna, "update BADANIASPLOT set BADANIE_ID = 21 where ID = 101");
+  blokada.execute();
+  const auto wTejSamejTransakcji = [&](const QString& sql) {
+    Statement s(okno().Polaczenie(), sql);
+    s.execute();
+    return s.rows().value(0).value(0);
+  };
+  edytuj("11", [&] {
+    ed().DBEdit2->setText("08:40");
+    ed().PageControl1->setCurrentWidget(ed().tsBadania);
+    QApplication::setActiveWindow(&ed());
+    SiatkaListy* siatka = ed().zleconeBadania->DBGrid1;
+    siatka->setFocus();
+    siatka->setCurrentIndex(siatka->QTableView::model()->index(0, 0));
+    t.komunikaty->odpowiedzi = {true};
+    QTest::keyClick(siatka, Qt::Key_Delete);
+    zlec(22);
+    ASSERT_EQ(ed().zleconeBadania->Zlecone().Ilosc(), 1);
+    t.komunikaty->wyczysc();
+
+    QTest::mouseClick(ed().btnOK, Qt::LeftButton);
+    ASSERT_TRUE(ed().isVisible());
+    ASSERT_EQ(t.komunikaty->wpisy.size(), 1);
+    EXPECT_EQ(t.komunikaty->wpisy[0].rodzaj, Wpis::Blad);
+    EXPECT_TRUE(t.komunikaty->wpisy[0].tekst.contains("conflict")) << t.komunikaty->wpisy[0].tekst.toStdString();
+    EXPECT_EQ(okno().sqlWizyty->state(), Dataset::Edit);
+    EXPECT_EQ(ed().DBEdit2->text(), "08:40");
+    EXPECT_EQ(ed().zleconeBadania->Zlecone().Wiersze().value(0).badanieId, 22);
+    // Not even this transaction holds the visit's change or a new examination.
+    EXPECT_EQ(wTejSamejTransakcji("select GODZ from WIZYTY where ID = 11").toTime(), QTime(8, 0));
+    EXPECT_EQ(wTejSamejTransakcji("select count(*) from BADANIASPLOT where BADANIE_ID = 22").toInt(), 0);
+
+    inna->rollbackRetaining();
+    t.komunikaty->wyczysc();
+    QTest::mouseClick(ed().btnOK, Qt::LeftButton);
+    EXPECT_FALSE(ed().isVisible());
+    EXPECT_TRUE(t.komunikaty->wpisy.isEmpty()) << t.komunikaty->ostatni().toStdString();
+  });
+  EXPECT_EQ(w("select GODZ from WIZYTY where ID = 11").toTime(), QTime(8, 40));
+  EXPECT_EQ(w("select list(BADANIE_ID, ',') from BADANIASPLOT where WIZYTA_ID = 11").toString(), "22");
+  EXPECT_EQ(w("select count(*) from BADANIASPLOT").toInt(), 1);
 }
