@@ -50,6 +50,7 @@ TForm1::TForm1() {
   UtworzPasekStanu();
   UtworzSiatke();
   PodlaczAkcje();
+  UtworzZdarzenia();
 
   timer_Start.setSingleShot(true);
   timer_Start.setInterval(100);
@@ -117,6 +118,7 @@ void TForm1::closeEvent(QCloseEvent* e) {
   filtrSkanera().zatrzymaj();
   timerLogowanieTimeOut.stop();
   ZapiszUstawienia(Stan);
+  ZatrzymajZdarzenia();
   try {
     polaczenie_.close();
   } catch (...) {
@@ -133,8 +135,11 @@ void TForm1::PolaczZBaza(bool pokazOkno) {
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     const QString nazwa = NazwaBazy(Stan.KatalogDanych, Stan.Host, Stan.Dir);
     try {
+      // Who changes what is written by the database's triggers from these.
+      polaczenie_.setSessionVariable(QStringLiteral("ORBE_STANOWISKO"), NazwaStanowiska(Stan));
       polaczenie_.open(nazwa, ParametryPolaczenia(Stan.KatalogDanych));
       UzupelnijSchemat();
+      UruchomZdarzenia();
       break;
     } catch (const DbError& e) {
       komunikaty().sygnal();

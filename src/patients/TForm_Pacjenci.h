@@ -20,6 +20,7 @@ class QMenu;
 class QPushButton;
 class QToolBar;
 class DelegatPacjentow;
+class OczekujaceZmiany;
 class Raport;
 class SiatkaListy;
 class TForm1;
@@ -79,6 +80,10 @@ class TForm_Pacjenci : public QDialog {
   void DBGrid1DblClick();
   void timerSzybkieFiltrowanieTimer();
   void timerIgnorujSkanerTimer();
+  // The page on screen read again (patients changed at another workstation),
+  // on the same page and row.
+  void OdswiezStrone();
+  OczekujaceZmiany* Oczekujace() const { return oczekujace_; }
 
   QToolBar* ToolBar1 = nullptr;
   SiatkaListy* DBGrid1 = nullptr;
@@ -116,9 +121,11 @@ class TForm_Pacjenci : public QDialog {
   void edFiltrujSzukaj_OnEnter();
   void edFiltrujSzukaj_OnExit();
   void PobierzStroneZKlepsydra();
+  void PodlaczZmiany();
 
   TForm1& glowne_;
   PacjenciDane dane_;
   PasekListyStron pasek_;
   bool otwarte_ = false;
+  OczekujaceZmiany* oczekujace_ = nullptr;
 };
