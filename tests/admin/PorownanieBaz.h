@@ -34,17 +34,19 @@ inline QList<Row> WierszeZapytania(Connection& c, const QString& sql) {
   return st.rows();
 }
 
-// Every user table and sequence of both databases holds the same values.
+// Every user table and sequence of both databases holds the same values
+// (tables ordered by their first column, the key).
 inline void ExpectTeSameDane(Connection& a, Connection& b) {
   const QString tabele =
       "select trim(RDB$RELATION_NAME) from RDB$RELATIONS where coalesce(RDB$SYSTEM_FLAG, 0) = 0 and RDB$VIEW_BLR is "
       "null order by 1";
   const QList<Row> ta = WierszeZapytania(a, tabele);
   ASSERT_EQ(ta, WierszeZapytania(b, tabele));
-  ASSERT_EQ(ta.size(), 7);
+  // The seven clinic tables and those later schema steps add.
+  ASSERT_GE(ta.size(), 7);
   int wierszy = 0;
   for (const Row& t : ta) {
-    const QString sql = "select * from " + t.value(0).toString() + " order by ID";
+    const QString sql = "select * from " + t.value(0).toString() + " order by 1";
     const QList<Row> wa = WierszeZapytania(a, sql);
     EXPECT_EQ(wa, WierszeZapytania(b, sql)) << t.value(0).toString().toStdString();
     wierszy += wa.size();

@@ -434,12 +434,16 @@ TEST_F(EdycjaWizyty, AVisitHeldByAnotherWorkstationKeepsTheEditorOpenWithWhatWas
     EXPECT_TRUE(t.komunikaty->wpisy[0].tekst.contains("conflict")) << t.komunikaty->wpisy[0].tekst.toStdString();
     EXPECT_EQ(ed().DBEdit2->text(), "11:30");
     EXPECT_EQ(okno().sqlWizyty->state(), Dataset::Edit);
-    // Once the other side is done, the same OK saves.
+    // Once the other side is done, the same OK asks first: that side saved
+    // 09:00 meanwhile. Overwriting saves what was typed here.
     inna->commitRetaining();
     t.komunikaty->wyczysc();
+    t.komunikaty->odpowiedzi << true;
     ed().btnOK->click();
     EXPECT_FALSE(ed().isVisible());
-    EXPECT_TRUE(t.komunikaty->wpisy.isEmpty());
+    ASSERT_EQ(t.komunikaty->wpisy.size(), 1);
+    EXPECT_EQ(t.komunikaty->wpisy[0].rodzaj, Wpis::Pytanie);
+    EXPECT_TRUE(t.komunikaty->wpisy[0].tekst.contains("Godzina: 09:00 (było: 08:10)")) << t.komunikaty->ostatni().toStdString();
   });
   EXPECT_EQ(w("select GODZ from WIZYTY where ID = 12").toTime(), QTime(11, 30));
   EXPECT_EQ(sg().Wiersze()[sg().WybranyWiersz()][KolGodz], "11:30");
