@@ -22,6 +22,7 @@ struct EventListener::Shared {
   bool finished = false;
   bool delivered = false;
   std::vector<unsigned char> result;  // the event block of the last delivery
+  int request = 0;                    // the request now queued; others are spent
   EventListener* target = nullptr;    // cleared (under the mutex) when the listener stops
 
   // Runs f(listener) on the listener's thread, unless it has stopped meanwhile.
@@ -70,9 +71,12 @@ QStringList takeCounts(std::vector<unsigned char>& block, const std::vector<unsi
 }
 
 // Called by Firebird on its own thread: the block is copied for the worker.
+// One per queued request: a spent request, when released, is called once more
+// with nothing (the remote client does so), which must not count.
 class Callback final : public IEventCallbackImpl<Callback, ThrowStatusWrapper> {
  public:
-  explicit Callback(std::shared_ptr<EventListener::Shared> shared) : shared_(std::move(shared)) {}
+  Callback(std::shared_ptr<EventListener::Shared> shared, int request)
+      : shared_(std::move(shared)), request_(request) {}
   void addRef() override { ++refs_; }
   int release() override {
     if (--refs_ == 0) {
@@ -83,6 +87,7 @@ class Callback final : public IEventCallbackImpl<Callback, ThrowStatusWrapper> {
   }
   void eventCallbackFunction(unsigned length, const unsigned char* events) override {
     const std::lock_guard<std::mutex> lock(shared_->mutex);
+    if (request_ != shared_->request) return;
     shared_->result.assign(events, events + length);
     shared_->delivered = true;
     shared_->wake.notify_all();
@@ -90,22 +95,51 @@ class Callback final : public IEventCallbackImpl<Callback, ThrowStatusWrapper> {
 
  private:
   std::shared_ptr<EventListener::Shared> shared_;
+  const int request_;
   std::atomic<int> refs_{1};
+};
+
+// The callbacks of the last few requests stay alive a while after their
+// request is released, in case the client still calls them.
+class Callbacks {
+ public:
+  explicit Callbacks(std::shared_ptr<EventListener::Shared> shared) : shared_(std::move(shared)) {}
+  ~Callbacks() {
+    for (Callback* c : kept_) c->release();
+  }
+  // A callback for the next request, which becomes the current one.
+  Callback* next() {
+    int request = 0;
+    {
+      const std::lock_guard<std::mutex> lock(shared_->mutex);
+      request = ++shared_->request;
+    }
+    kept_.push_back(new Callback(shared_, request));
+    if (kept_.size() > 4) {
+      kept_.front()->release();
+      kept_.erase(kept_.begin());
+    }
+    return kept_.back();
+  }
+
+ private:
+  std::shared_ptr<EventListener::Shared> shared_;
+  std::vector<Callback*> kept_;
 };
 
 void listen(const std::shared_ptr<EventListener::Shared>& shared, const Connection::Target& target,
             const QStringList& names) {
-  Callback* callback = new Callback(shared);
+  Callbacks callbacks(shared);
   try {
     Connection connection;
     connection.open(target);
     std::vector<unsigned char> block = eventBlock(names);
-    auto queue = [&] {
+    auto queue = [&](Callback* callback) {
       return fb::call([&](ThrowStatusWrapper* st) {
         return connection.attachment()->queEvents(st, callback, static_cast<unsigned>(block.size()), block.data());
       });
     };
-    fb::Ref<IEvents> events(queue());
+    fb::Ref<IEvents> events(queue(callbacks.next()));
     shared->post([](EventListener* l) { emit l->ready(); });
     // The first delivery comes at once with the counts so far: a baseline.
     bool baseline = true;
@@ -118,11 +152,13 @@ void listen(const std::shared_ptr<EventListener::Shared>& shared, const Connecti
         shared->delivered = false;
         result.swap(shared->result);
       }
-      // An empty delivery: the link that carries the events is gone.
+      // The request still queued called with nothing: the link that carries
+      // the events is gone.
       if (result.empty()) throw DbError(QStringLiteral("Połączenie, którym przychodzą powiadomienia, zostało przerwane."));
-      events.reset();  // a delivered request is spent
       const QStringList changed = takeCounts(block, result, names);
-      events.reset(queue());
+      Callback* next = callbacks.next();  // from here the spent request's calls do not count
+      events.reset();
+      events.reset(queue(next));
       if (!changed.isEmpty() && !baseline) shared->post([changed](EventListener* l) { emit l->posted(changed); });
       baseline = false;
     }
@@ -132,7 +168,6 @@ void listen(const std::shared_ptr<EventListener::Shared>& shared, const Connecti
     const QString message = QString::fromUtf8(e.what());
     shared->post([message](EventListener* l) { emit l->failed(message); });
   }
-  callback->release();
   const std::lock_guard<std::mutex> lock(shared->mutex);
   shared->finished = true;
   shared->wake.notify_all();
