@@ -156,11 +156,13 @@ void listen(const std::shared_ptr<EventListener::Shared>& shared, const Connecti
       // the events is gone.
       if (result.empty()) throw DbError(QStringLiteral("Połączenie, którym przychodzą powiadomienia, zostało przerwane."));
       const QStringList changed = takeCounts(block, result, names);
+      // Handed on first: queueing again costs a round trip to a server, and
+      // posts meanwhile are not lost (the block holds the counts seen).
+      if (!changed.isEmpty() && !baseline) shared->post([changed](EventListener* l) { emit l->posted(changed); });
+      baseline = false;
       Callback* next = callbacks.next();  // from here the spent request's calls do not count
       events.reset();
       events.reset(queue(next));
-      if (!changed.isEmpty() && !baseline) shared->post([changed](EventListener* l) { emit l->posted(changed); });
-      baseline = false;
     }
     events.finish([](IEvents* e, ThrowStatusWrapper* st) { e->cancel(st); });
     connection.close();
