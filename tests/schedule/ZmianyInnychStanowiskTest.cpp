@@ -14,6 +14,7 @@
 #include "schedule/ZakladkiLekarzy.h"
 #include "support/OknoGlowneTestowe.h"
 #include "ui/OczekujaceZmiany.h"
+#include "visits/EdytujWizyte.h"
 #include "visits/Gdy.h"
 #include "visits/TForm_EdycjaWizyty.h"
 
@@ -50,12 +51,7 @@ void przychodnia(BazaTestowa& b) {
   });
 }
 
-int wiersz(const TForm1& o, const QString& id) {
-  const auto& w = o.SG1->Wiersze();
-  for (int i = 0; i < static_cast<int>(w.size()); ++i)
-    if (w[i][KolId] == id) return i;
-  return -1;
-}
+int wiersz(const TForm1& o, const QString& id) { return WierszWizyty(o, id); }
 
 QString godzinaWizyty(const TForm1& o, const QString& id) {
   const int i = wiersz(o, id);

@@ -2,6 +2,8 @@
 // grid of two main windows, two editors on one visit, one PESEL added twice
 // at once, two imports at once (the second in its own process), and the
 // visit history. Needs a server on 127.0.0.1 and ORBE_TEST_SERWER set.
+#include "app/Okna.h"
+#include "app/TForm1.h"
 #include "common/Win1250.h"
 #include "db/Dataset.h"
 #include "db/DbError.h"
@@ -13,10 +15,10 @@
 #include "patients/TForm_Pacjenci.h"
 #include "schedule/SiatkaDniaWidok.h"
 #include "schedule/SiatkaWizytDane.h"
+#include "support/BazaSerwera.h"
 #include "support/KomunikatySkryptowe.h"
 #include "support/OrbeAdminTestowy.h"
-#include "app/Okna.h"
-#include "app/TForm1.h"
+#include "visits/EdytujWizyte.h"
 #include "visits/Gdy.h"
 #include "visits/HistoriaWizytDane.h"
 #include "visits/TForm_EdycjaWizyty.h"
@@ -41,13 +43,7 @@ class Stanowiska : public ::testing::Test {
  protected:
   void SetUp() override {
     if (qEnvironmentVariableIsEmpty("ORBE_TEST_SERWER")) GTEST_SKIP() << "ORBE_TEST_SERWER not set";
-    // The server runs as its own user: it must reach the folder and the file.
-    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther |
-                                          QFile::ExeOther | QFile::WriteOther | QFile::ReadGroup | QFile::ExeGroup);
-    const QString sciezka = dir.filePath("ORBE.FDB");
-    createClinicDatabase(sciezka, DomyslneParametryPolaczenia(), false);
-    QFile::setPermissions(sciezka, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther | QFile::WriteOther);
-    zdalna = QString::fromUtf8(qgetenv("ORBE_TEST_SERWER")) + ":" + sciezka;
+    zdalna = NazwaNaSerwerze(UtworzBazeDlaSerwera(dir));
     a.setSessionVariable("ORBE_STANOWISKO", "REJESTRACJA-1");
     a.setSessionVariable("ORBE_UZYTKOWNIK", "anna");
     b.setSessionVariable("ORBE_STANOWISKO", "REJESTRACJA-2");
@@ -114,12 +110,7 @@ TEST_F(Stanowiska, TwoMainWindowsOnTheServerFollowEachOthersBookingsWithoutADate
   ASSERT_TRUE(Form1->Polaczony());
   ASSERT_TRUE(drugie.Polaczony());
   EXPECT_EQ(Form1->TekstPanelu(1), QString::fromUtf8(qgetenv("ORBE_TEST_SERWER")));
-  const auto wiersz = [](TForm1& o, const QString& id) {
-    const auto& w = o.SG1->Wiersze();
-    for (int i = 0; i < static_cast<int>(w.size()); ++i)
-      if (w[i][KolId] == id) return i;
-    return -1;
-  };
+  const auto wiersz = [](TForm1& o, const QString& id) { return WierszWizyty(o, id); };
   ASSERT_GE(wiersz(drugie, "12"), 0);
 
   // Booked in the first window through its editor.
@@ -167,8 +158,7 @@ TEST_F(Stanowiska, TheSecondOfTwoEditorsOnOneVisitAsksAndEitherAnswerLeavesTheCh
     b.commitRetaining();
     Form1->OtworzWizyty();
     Form1->ZbudujSiatke();
-    for (int i = 0; i < static_cast<int>(Form1->SG1->Wiersze().size()); ++i)
-      if (Form1->SG1->Wiersze()[i][KolId] == "12") Form1->WybierzWiersz(i);
+    Form1->WybierzWiersz(WierszWizyty(*Form1, "12"));
     Form1->OdswiezAkcje();
     komunikaty->wyczysc();
     komunikaty->odpowiedzi = {nadpisz};

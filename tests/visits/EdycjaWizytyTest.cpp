@@ -15,6 +15,7 @@
 #include "support/OknoGlowneTestowe.h"
 #include "ui/Kolory.h"
 #include "ui/SiatkaListy.h"
+#include "visits/EdytujWizyte.h"
 #include "visits/Gdy.h"
 #include "visits/ZakladkaZleconychBadan.h"
 
@@ -68,11 +69,7 @@ struct EdycjaWizyty : ::testing::Test {
   TForm1& okno() { return t.okno(); }
   TForm_EdycjaWizyty& ed() { return *Form_EdycjaWizyty; }
   SiatkaDniaWidok& sg() { return *okno().SG1; }
-  int wiersz(const QString& id) {
-    for (int i = 0; i < static_cast<int>(sg().Wiersze().size()); ++i)
-      if (sg().Wiersze()[i][KolId] == id) return i;
-    return -1;
-  }
+  int wiersz(const QString& id) { return WierszWizyty(okno(), id); }
   void pokazLekarza(int k) {
     okno().TabControl1->UstawIndeks(k);
     okno().ZmianaZakladki();
@@ -86,20 +83,7 @@ struct EdycjaWizyty : ::testing::Test {
       Form_Pacjenci->btnOKClick();
     });
   }
-  // Opens the editor on a visit of the grid and runs the steps inside it;
-  // whatever the steps leave open is cancelled.
-  void edytuj(const QString& id, const std::function<void()>& kroki) {
-    sg().WybierzWiersz(wiersz(id));
-    okno().OdswiezAkcje();
-    bool otwarty = false;
-    Gdy(&ed(), [this, kroki, &otwarty] {
-      otwarty = true;
-      kroki();
-      if (ed().isVisible()) ed().reject();
-    });
-    okno().aWizytaEdytuj->trigger();
-    EXPECT_TRUE(otwarty);
-  }
+  void edytuj(const QString& id, const std::function<void()>& kroki) { EdytujWizyte(okno(), id, kroki); }
   void nowa(bool wgGrafiku, const std::function<void()>& kroki) {
     bool otwarty = false;
     Gdy(&ed(), [this, kroki, &otwarty] {

@@ -9,6 +9,7 @@
 #include "schedule/SiatkaDniaWidok.h"
 #include "schedule/SiatkaWizytDane.h"
 #include "support/OknoGlowneTestowe.h"
+#include "visits/EdytujWizyte.h"
 #include "visits/Gdy.h"
 #include "visits/HistoriaWizytDane.h"
 #include "visits/TForm_EdycjaWizyty.h"
@@ -192,24 +193,8 @@ struct OknaHistorii : ::testing::Test {
   }
   TForm1& okno() { return t.okno(); }
   TForm_EdycjaWizyty& ed() { return *Form_EdycjaWizyty; }
-  int wiersz(const QString& id) {
-    const auto& w = okno().SG1->Wiersze();
-    for (int i = 0; i < static_cast<int>(w.size()); ++i)
-      if (w[i][KolId] == id) return i;
-    return -1;
-  }
-  void edytuj(const QString& id, const std::function<void()>& kroki) {
-    okno().WybierzWiersz(wiersz(id));
-    okno().OdswiezAkcje();
-    bool otwarty = false;
-    Gdy(&ed(), [this, kroki, &otwarty] {
-      otwarty = true;
-      kroki();
-      if (ed().isVisible()) ed().reject();
-    });
-    okno().aWizytaEdytuj->trigger();
-    EXPECT_TRUE(otwarty);
-  }
+  int wiersz(const QString& id) { return WierszWizyty(okno(), id); }
+  void edytuj(const QString& id, const std::function<void()>& kroki) { EdytujWizyte(okno(), id, kroki); }
   QVariant w(const QString& sql) { return t.baza.wartosc(sql); }
 };
 
