@@ -29,7 +29,12 @@ void TForm1::UtworzZdarzenia() {
     return Polaczony() && sqlWizyty->state() != Dataset::Insert && sqlWizyty->state() != Dataset::Edit;
   };
   connect(Zdarzenia, &EventListener::posted, oczekujace_, &OczekujaceZmiany::zglos);
-  connect(Zdarzenia, &EventListener::ready, this, [this] { timerOdswiezania.stop(); });
+  // What was committed between loading the screen and the listener being in
+  // place is read once more.
+  connect(Zdarzenia, &EventListener::ready, this, [this] {
+    timerOdswiezania.stop();
+    oczekujace_->zglos(ZdarzeniaBazy::Wszystkie());
+  });
   connect(Zdarzenia, &EventListener::failed, this, &TForm1::ZdarzeniaNiedostepne);
   timerOdswiezania.setInterval(15000);
   connect(&timerOdswiezania, &QTimer::timeout, this,
