@@ -27,8 +27,9 @@ static const Admin::Polecenie kPolecenia[] = {
      "kto i kiedy dodał, przesunął lub usunął wizyty tego dnia (czas, zdarzenie, wizyta, stanowisko, użytkownik, "
      "przed: data, godzina, lekarz, pacjent, po: data, godzina, lekarz, pacjent; kolumny rozdzielone tabulatorem)",
      PolecenieHistoriaWizyt},
-    {"duplikaty-pesel", "",
-     "wypisuje pacjentów o tym samym numerze PESEL (kod 1, gdy są); bez nich baza dostaje indeks unikalności PESEL",
+    {"duplikaty-pesel", "[--zwolnij ID]",
+     "wypisuje pacjentów o tym samym numerze PESEL (kod 1, gdy są); bez nich baza dostaje indeks unikalności PESEL; "
+     "--zwolnij usuwa PESEL z rekordu usuniętego pacjenta, który dzieli go z innym",
      PolecenieDuplikatyPesel},
     {"backup", "PLIK [-v]", "kopia bazy danych do pliku (dla zdalnej bazy: ścieżka na serwerze)", PolecenieBackup},
     {"restore", "PLIK [--force] [-v]", "odtwarza bazę danych z kopii; istniejącą zastępuje tylko z --force",

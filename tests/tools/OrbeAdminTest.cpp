@@ -113,13 +113,18 @@ TEST(OrbeAdmin, DuplikatyPeselListsTheSharedNumbersUntilTheyAreResolved) {
                        "\nPowtórzonych numerów PESEL: 1.\n"
                        "Indeks UX_PACJENCI_PESEL zostanie dodany przy pierwszym połączeniu po usunięciu powtórzeń.\n");
 
-  // Resolved (the removed record of the same person gives its number up).
-  baza.polaczenie().open(baza.sciezka(), {"user_name=SYSDBA", "password=quillfern", "lc_ctype=WIN1250"},
-                         Connection::Access::Embedded);
-  baza.wykonaj({"update PACJENCI set PESEL = '' where ID = 2"});
-  baza.polaczenie().close();
-  const Wynik po = uruchom({"duplikaty-pesel"}, baza.katalog());
+  // Only a removed record that shares its number gives it up.
+  for (const auto& [id, powod] : std::initializer_list<std::pair<const char*, const char*>>{
+           {"1", "nie jest usunięty"}, {"3", "nie dzieli numeru PESEL"}, {"99", "Brak pacjenta o ID 99"}}) {
+    const Wynik zle = uruchom({"duplikaty-pesel", "--zwolnij", id}, baza.katalog());
+    EXPECT_EQ(zle.kod, 2) << id;
+    EXPECT_TRUE(zle.bledy.contains(QString::fromUtf8(powod))) << zle.bledy.toStdString();
+  }
+  // Resolved: the removed record of the same person gives its number up, and
+  // the index follows at once.
+  const Wynik po = uruchom({"duplikaty-pesel", "--zwolnij", "2"}, baza.katalog());
   EXPECT_EQ(po.kod, 0) << po.bledy.toStdString();
-  EXPECT_EQ(po.wyjscie, "Brak powtórzonych numerów PESEL.\n"
+  EXPECT_EQ(po.wyjscie, "Usunięty pacjent 2 nie ma już numeru PESEL 80051712345.\n"
+                        "Brak powtórzonych numerów PESEL.\n"
                         "Baza pilnuje, by jeden PESEL miał jeden pacjent (indeks UX_PACJENCI_PESEL).\n");
 }
