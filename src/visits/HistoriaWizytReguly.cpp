@@ -18,7 +18,10 @@ QString Kto(const ZmianaWizyty& z) {
   return z.uzytkownik.isEmpty() ? z.stanowisko : z.stanowisko + QStringLiteral(" (") + z.uzytkownik + u')';
 }
 
-QString KiedyIKto(const ZmianaWizyty& z) { return z.kiedy.toString(kCzas) + QStringLiteral(" przez ") + Kto(z); }
+QString KiedyIKto(const ZmianaWizyty& z) {
+  const QString kto = Kto(z);
+  return z.kiedy.toString(kCzas) + (kto == u"?" ? QString() : QStringLiteral(" przez ") + kto);
+}
 
 QString LiniaEdytora(const QList<ZmianaWizyty>& historia) {
   const ZmianaWizyty* dodana = nullptr;
@@ -49,8 +52,9 @@ QStringList OpisZmian(const QList<ZmianaWizyty>& historia) {
     else if (z.zdarzenie == u'U') opis = OpisStanu(z.stary);
     else if (OpisStanu(z.stary) == OpisStanu(z.nowy)) opis = OpisStanu(z.nowy) + QStringLiteral(" (porada, ICD10)");
     else opis = OpisStanu(z.stary) + QStringLiteral("  →  ") + OpisStanu(z.nowy);
-    linie << z.kiedy.toString(kCzas) + QStringLiteral("  ") + NazwaZdarzenia(z.zdarzenie) + QStringLiteral(" przez ") +
-                 Kto(z) + QStringLiteral(":  ") + opis;
+    const QString kto = Kto(z);
+    linie << z.kiedy.toString(kCzas) + QStringLiteral("  ") + NazwaZdarzenia(z.zdarzenie) +
+                 (kto == u"?" ? QString() : QStringLiteral(" przez ") + kto) + QStringLiteral(":  ") + opis;
   }
   return linie;
 }

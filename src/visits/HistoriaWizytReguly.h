@@ -33,7 +33,8 @@ struct ZmianaWizyty {
 QString NazwaZdarzenia(QChar zdarzenie);
 // "STANOWISKO (użytkownik)", the workstation alone without login, "?" when unknown.
 QString Kto(const ZmianaWizyty& z);
-// "11-12-2026 08:12 przez STANOWISKO (użytkownik)".
+// "11-12-2026 08:12 przez STANOWISKO (użytkownik)"; the time alone when
+// nobody is named (a change made by a tool that names no workstation).
 QString KiedyIKto(const ZmianaWizyty& z);
 // The editor's line: "Utworzona … przez …, zmieniona … przez …" from the
 // booking and the last change; empty when the history holds neither (a
@@ -42,7 +43,7 @@ QString LiniaEdytora(const QList<ZmianaWizyty>& historia);
 // "12-12-2026 09:00, ADAMSKI JAN, NOWAK ANNA" (empty for a side that is not there).
 QString OpisStanu(const StanWizyty& s);
 // One line per change, oldest first, for a person to read:
-// "11-12-2026 08:12  zmieniona  przez STANOWISKO (anna):  stare → nowe".
+// "11-12-2026 08:12  zmieniona przez STANOWISKO (anna):  stare  →  nowe".
 QStringList OpisZmian(const QList<ZmianaWizyty>& historia);
 // One tab-separated line per change for orbe-admin: time of the change,
 // event, visit ID, workstation, user, then the old and the new date, time,

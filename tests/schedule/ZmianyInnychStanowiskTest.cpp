@@ -190,6 +190,23 @@ TEST_F(DwaStanowiska, ARebuildKeepsTheSelectedRowAndTheScrollPosition) {
   EXPECT_EQ(b().SG1->verticalScrollBar()->value(), przewiniecie);
 }
 
+TEST_F(DwaStanowiska, ARebuildForAnotherWorkstationsChangeIsNoActivityForTheAutomaticLogout) {
+  b().Stan.LogowanieWlaczone = true;
+  b().Stan.Zalogowany = true;
+  b().Stan.logow_timeout = 10;
+  b().WznowOdliczanie();
+  QTest::qWait(400);
+  const int zostalo = b().timerLogowanieTimeOut.remainingTime();
+  ASSERT_LT(zostalo, 600000 - 300);
+  auto inna = t.baza.drugiePolaczenie();
+  Statement st(*inna, "update WIZYTY set GODZ = '08:15' where ID = 12");
+  st.execute();
+  inna->commitRetaining();
+  EXPECT_TRUE(czekaj([&] { return godzinaWizyty(b(), "12") == "08:15"; }));
+  EXPECT_TRUE(b().timerLogowanieTimeOut.isActive());
+  EXPECT_LE(b().timerLogowanieTimeOut.remainingTime(), zostalo);
+}
+
 TEST_F(DwaStanowiska, NothingIsRebuiltUnderAnOpenEditorAndTheChangeFollowsWhenItCloses) {
   auto inna = t.baza.drugiePolaczenie();
   a().WybierzWiersz(wiersz(a(), "12"));

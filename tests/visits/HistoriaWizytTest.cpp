@@ -144,7 +144,7 @@ TEST(HistoriaWizytReguly, TheEditorsLineNamesTheBookingAndTheLastChange) {
        {d, z1, z2},
        "Utworzona 11-12-2026 08:12 przez REJ-1 (anna), zmieniona 12-12-2026 07:05 przez REJ-3 (ola)"},
       {"changed only", {z1}, "Zmieniona 11-12-2026 09:40 przez REJ-2"},
-      {"nobody named", {zmiana(u'D', "2026-12-11 08:12", "", "")}, "Utworzona 11-12-2026 08:12 przez ?"},
+      {"nobody named", {zmiana(u'D', "2026-12-11 08:12", "", "")}, "Utworzona 11-12-2026 08:12"},
   };
   for (const auto& p : przypadki) EXPECT_EQ(LiniaEdytora(p.historia), p.linia) << p.nazwa;
 }
@@ -207,14 +207,15 @@ TEST_F(OknaHistorii, TheEditorSaysWhoBookedAndWhoLastChangedTheVisitInOneLine) {
   const QString dzis = QDate::currentDate().toString("dd-MM-yyyy");
   edytuj("12", [&] {
     EXPECT_TRUE(ed().lblHistoria->text().startsWith("Utworzona " + dzis)) << ed().lblHistoria->text().toStdString();
-    EXPECT_TRUE(ed().lblHistoria->text().endsWith(" przez ?")) << ed().lblHistoria->text().toStdString();
+    EXPECT_EQ(ed().lblHistoria->text().size(), QString("Utworzona 11-12-2026 08:12").size())
+        << ed().lblHistoria->text().toStdString();
     ed().DBEdit2->setText("08:40");
     ed().btnOK->click();
   });
   const QString stanowisko = NazwaStanowiska(okno().Stan);
   edytuj("12", [&] {
     const QString linia = ed().lblHistoria->text();
-    EXPECT_TRUE(linia.contains(" przez ?, zmieniona " + dzis)) << linia.toStdString();
+    EXPECT_TRUE(linia.contains(", zmieniona " + dzis)) << linia.toStdString();
     EXPECT_TRUE(linia.endsWith(" przez " + stanowisko + " (anna)")) << linia.toStdString();
   });
   // A new visit has no line.
@@ -246,7 +247,7 @@ TEST_F(OknaHistorii, ThePatientHistoryShowsTheChangesOfTheSelectedVisit) {
     const QStringList linie = tekst.split('\n');
     ASSERT_EQ(linie.size(), 4) << tekst.toStdString();
     EXPECT_EQ(linie[0], "Wizyta 12 z dnia " + dzis + ", godz. 09:30");
-    EXPECT_TRUE(linie[2].contains("  dodana przez ?:  " + dzis + " 08:10, ADAMSKI JAN, WÓJCIK PIOTR")) << linie[2].toStdString();
+    EXPECT_TRUE(linie[2].contains("  dodana:  " + dzis + " 08:10, ADAMSKI JAN, WÓJCIK PIOTR")) << linie[2].toStdString();
     EXPECT_TRUE(linie[3].contains("  zmieniona przez REJESTRACJA-2 (ola):  " + dzis + " 08:10, ADAMSKI JAN, WÓJCIK PIOTR  →  " +
                                   dzis + " 09:30, ZIELIŃSKA EWA, WÓJCIK PIOTR"))
         << linie[3].toStdString();
