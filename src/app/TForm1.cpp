@@ -56,6 +56,8 @@ TForm1::TForm1() {
   timer_Start.setInterval(100);
   connect(&timer_Start, &QTimer::timeout, this, &TForm1::timer_StartTimer);
   timerLogowanieTimeOut.setSingleShot(true);
+  // A coarse timer may run up to 5% over its interval: half a minute on ten.
+  timerLogowanieTimeOut.setTimerType(Qt::PreciseTimer);
   connect(&timerLogowanieTimeOut, &QTimer::timeout, this, &TForm1::timerLogowanieTimeOutTimer);
 
   setWindowState(Qt::WindowMaximized);
