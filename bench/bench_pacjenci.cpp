@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QElapsedTimer>
+#include <QSet>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
@@ -49,11 +50,18 @@ void generuj(Connection& c, int ile) {
                                   "ULICA, NRDOMU) values (:ID, :NAZWISKO, :IMIE, :PESEL, :DATAUR, :PLEC, :AKTYW, "
                                   "'00-950', 'WARSZAWA', 'POLNA', '5')"));
   const int nN = std::size(Nazwiska), nI = std::size(Imiona);
+  // The register takes each PESEL once.
+  QSet<QString> uzyte;
+  uzyte.reserve(ile);
   for (int i = 1; i <= ile; ++i) {
     // Surnames with a two-digit suffix give about 5,000 distinct ones.
     const QString nazwisko = QString::fromUtf8(Nazwiska[los() % nN]) + QString::number(los() % 100);
     const QDate ur = QDate(1930, 1, 1).addDays(los() % 30000);
-    const QString pesel = ur.toString(QStringLiteral("yyMMdd")) + QStringLiteral("%1").arg(los() % 100000, 5, 10, QChar('0'));
+    QString pesel;
+    do
+      pesel = ur.toString(QStringLiteral("yyMMdd")) + QStringLiteral("%1").arg(los() % 100000, 5, 10, QChar('0'));
+    while (uzyte.contains(pesel));
+    uzyte.insert(pesel);
     ins.setParam(QStringLiteral("ID"), i);
     ins.setParam(QStringLiteral("NAZWISKO"), nazwisko);
     ins.setParam(QStringLiteral("IMIE"), QString::fromUtf8(Imiona[los() % nI]));

@@ -29,6 +29,9 @@ StanProgramu WczytajStan(const QString& katalog) {
 }
 
 void Polacz(Connection& polaczenie, const StanProgramu& stan) {
+  // The visit history and the import lock name the tool's work as its own.
+  polaczenie.setSessionVariable(QStringLiteral("ORBE_STANOWISKO"), NazwaStanowiska(stan));
+  polaczenie.setSessionVariable(QStringLiteral("ORBE_UZYTKOWNIK"), QStringLiteral("orbe-admin"));
   try {
     polaczenie.open(NazwaBazy(stan.KatalogDanych, stan.Host, stan.Dir), ParametryPolaczenia(stan.KatalogDanych));
   } catch (const DbError& e) {

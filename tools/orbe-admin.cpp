@@ -13,7 +13,9 @@ static const Admin::Polecenie kPolecenia[] = {
      "katalog i pliki należą do tej grupy",
      PolecenieInit},
     {"katalog", "", "wypisuje katalog danych programu", PolecenieKatalog},
-    {"import-declarations", "PLIK", "importuje listę deklaracji KS-SWD (CSV) do rejestru pacjentów", PolecenieImport},
+    {"import-declarations", "PLIK",
+     "importuje listę deklaracji KS-SWD (CSV) do rejestru pacjentów (kod 4: import trwa na innym stanowisku)",
+     PolecenieImport},
     {"status", "", "łączy się z bazą jak program i wypisuje liczby wierszy tabel", PolecenieStatus},
     {"pesel", "NUMER", "sprawdza numer PESEL: poprawność, data urodzenia, płeć (kod wyjścia 0 albo 1)", PoleceniePesel},
     {"export-visits", "RRRR-MM PLIK", "zapisuje wizyty miesiąca z kodem ICD10 do pliku CSV wg KolumnyEW.txt",
@@ -24,6 +26,14 @@ static const Admin::Polecenie kPolecenia[] = {
      "wypełnia pustą bazę danymi demonstracyjnymi: lekarze, harmonogramy, porady, badania, pacjenci, wizyty",
      PolecenieDemo},
     {"grafik", "RRRR-MM-DD ID_LEKARZA", "wypisuje dzień lekarza tak, jak pokazuje go siatka wizyt", PolecenieGrafik},
+    {"historia-wizyt", "RRRR-MM-DD [ID_LEKARZA]",
+     "kto i kiedy dodał, przesunął lub usunął wizyty tego dnia (czas, zdarzenie, wizyta, stanowisko, użytkownik, "
+     "przed: data, godzina, lekarz, pacjent, po: data, godzina, lekarz, pacjent; kolumny rozdzielone tabulatorem)",
+     PolecenieHistoriaWizyt},
+    {"duplikaty-pesel", "[--zwolnij ID]",
+     "wypisuje pacjentów o tym samym numerze PESEL (kod 1, gdy są); bez nich baza dostaje indeks unikalności PESEL; "
+     "--zwolnij usuwa PESEL z rekordu usuniętego pacjenta, który dzieli go z innym",
+     PolecenieDuplikatyPesel},
     {"backup", "PLIK [--sprawdz] [-v] | --seria KATALOG [--zostaw N] [--sprawdz] [-v]",
      "kopia bazy danych do pliku (dla zdalnej bazy: ścieżka na serwerze); --seria: kopia z datą w nazwie, "
      "zostaje N najnowszych (domyślnie 14); --sprawdz: próbne odtworzenie kopii",

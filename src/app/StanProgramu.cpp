@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <algorithm>
+#include <QSysInfo>
 
 static QString zUkosnikiem(QString p) {
   if (!p.endsWith(u'/')) p += u'/';
@@ -46,6 +47,7 @@ void CzytajUstawienia(StanProgramu& s) {
   s.drukarka_biletow = ini.czytajTekst("Drukowanie", "drukarka_biletow", "---");
   s.drukarka_kart = ini.czytajTekst("Drukowanie", "drukarka_kart", "---");
   s.logow_timeout = MinutyWylogowania(ini.czytajLiczbe("Logowanie", "logow_timeout", 10));
+  s.Stanowisko = ini.czytajTekst("Stanowisko", "nazwa", "").trimmed();
   for (int i = 0; i < s.SzerKolumn.size(); ++i)
     s.SzerKolumn[i] = ini.czytajLiczbe("SzerKolumn", QString::number(i), s.SzerKolumn[i]);
 }
@@ -66,6 +68,10 @@ void ZapiszUstawienia(const StanProgramu& s) {
   for (int i = 0; i < s.SzerKolumn.size(); ++i) ini.zapiszLiczbe("SzerKolumn", QString::number(i), s.SzerKolumn[i]);
   // A missing or read-only data folder loses this run's settings, nothing more.
   (void)ini.zapisz();
+}
+
+QString NazwaStanowiska(const StanProgramu& s) {
+  return s.Stanowisko.isEmpty() ? QSysInfo::machineHostName() : s.Stanowisko;
 }
 
 QString WersjaProduktu(const QString& nazwa) {

@@ -21,6 +21,9 @@ struct StanProgramu {
   QString drukarka_biletow = QStringLiteral("---");
   QString drukarka_kart = QStringLiteral("---");
   int logow_timeout = 10;
+  // The workstation's name in the visit history and the import lock
+  // ([Stanowisko] nazwa, set by hand); empty = the machine's host name.
+  QString Stanowisko;
 
   bool LogowanieWlaczone = false;
   bool Zalogowany = false;
@@ -51,6 +54,8 @@ QString KatalogBlokad(const QString& katalogDanych);
 void CzytajUstawienia(StanProgramu& stan);
 // Writes the keys back into orbe.ini (other sections kept); errors are ignored.
 void ZapiszUstawienia(const StanProgramu& stan);
+// The workstation's name: Stanowisko, else the machine's host name.
+QString NazwaStanowiska(const StanProgramu& stan);
 
 // The program's version strings ("ProductVersion", "FileVersion"); empty for others.
 QString WersjaProduktu(const QString& nazwa);

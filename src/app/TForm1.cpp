@@ -55,6 +55,7 @@ TForm1::TForm1() {
   UtworzPasekStanu();
   UtworzSiatke();
   PodlaczAkcje();
+  UtworzZdarzenia();
 
   timer_Start.setSingleShot(true);
   timer_Start.setInterval(100);
@@ -67,6 +68,8 @@ TForm1::TForm1() {
     UzbrojStart();
   });
   timerLogowanieTimeOut.setSingleShot(true);
+  // A coarse timer may run up to 5% over its interval: half a minute on ten.
+  timerLogowanieTimeOut.setTimerType(Qt::PreciseTimer);
   connect(&timerLogowanieTimeOut, &QTimer::timeout, this, &TForm1::timerLogowanieTimeOutTimer);
   zaslona_ = new ZaslonaOkien(this);
   zaslona_->zaloguj = [this] { aZalogujExecute(); };
@@ -169,6 +172,7 @@ void TForm1::closeEvent(QCloseEvent* e) {
   filtrSkanera().zatrzymaj();
   timerLogowanieTimeOut.stop();
   ZapiszUstawienia(Stan);
+  ZatrzymajZdarzenia();
   try {
     polaczenie_.close();
   } catch (...) {
@@ -187,8 +191,11 @@ void TForm1::PolaczZBaza(bool pokazOkno) {
     if (zamkniety_) break;
     const QString nazwa = NazwaBazy(Stan.KatalogDanych, Stan.Host, Stan.Dir);
     try {
+      // Who changes what is written by the database's triggers from these.
+      polaczenie_.setSessionVariable(QStringLiteral("ORBE_STANOWISKO"), NazwaStanowiska(Stan));
       polaczenie_.open(nazwa, ParametryPolaczenia(Stan.KatalogDanych));
       UzupelnijSchemat();
+      UruchomZdarzenia();
       break;
     } catch (const DbError& e) {
       komunikaty().sygnal();

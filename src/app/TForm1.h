@@ -7,6 +7,7 @@
 #include "db/Connection.h"
 
 #include <QMainWindow>
+#include <QSet>
 #include <QTime>
 #include <QTimer>
 #include <array>
@@ -17,6 +18,8 @@ class QDateEdit;
 class QLabel;
 class QMenu;
 class Dataset;
+class EventListener;
+class OczekujaceZmiany;
 class PanelSiatki;
 class SiatkaDniaWidok;
 class SiatkaWizytDane;
@@ -54,6 +57,8 @@ class TForm1 : public QMainWindow {
   void PokazLogowanie();
   void aZalogujExecute();
   void aWylogujExecute();
+  // The logged-in user (none without login) for the database's history.
+  void UstawUzytkownika();
   // The inactivity countdown ran out: the grid and every open window are
   // covered first, then the prompt; a successful login uncovers them.
   void timerLogowanieTimeOutTimer();
@@ -65,9 +70,26 @@ class TForm1 : public QMainWindow {
   void ZatrzymajOdliczanie();
   void WznowOdliczanie();
 
+  // --- Changes from other workstations (TForm1Zmiany.cpp) ---
+  // The database's events: what other workstations commit reaches the grid
+  // at once. Started after every successful connect, stopped when it closes.
+  EventListener* Zdarzenia = nullptr;
+  // Without events the shown day is read again this often (15 s).
+  QTimer timerOdswiezania;
+  // Rebuilds what the named events touched (ZdarzeniaBazy), keeping the
+  // doctor, the date, the selected row and the scroll position.
+  void OdswiezZmiany(const QSet<QString>& nazwy);
+  // The events cannot be had: says so once in the status bar and falls back
+  // to the periodic refresh of the shown day.
+  void ZdarzeniaNiedostepne(const QString& powod);
+  OczekujaceZmiany* Oczekujace() const { return oczekujace_; }
+
   // --- Day grid and doctor tabs (TForm1Siatka.cpp) ---
-  // Reloads the doctor tabs and ListaLekarzy from LEKARZE (first tab selected).
-  void WczytajLekarzy();
+  // Reloads the doctor tabs and ListaLekarzy from LEKARZE (first tab selected);
+  // an empty list is reported unless `zKomunikatem` is false.
+  void WczytajLekarzy(bool zKomunikatem = true);
+  // BiezacyLekarz and the doctor colours from the selected tab.
+  void UstawLekarzaZakladki();
   // The tab change: doctor colours, BiezacyLekarz, both queries, rebuild, row by time.
   void ZmianaZakladki();
   // Selects the tab whose ListaLekarzy entry has this ID (none when absent).
@@ -154,6 +176,9 @@ class TForm1 : public QMainWindow {
   bool PokazOknoBazyDanych();
   void aBazaDanychExecute();
   void aWydrukExecute();
+  void UtworzZdarzenia();
+  void UruchomZdarzenia();
+  void ZatrzymajZdarzenia();
 
   // State of the grid for the enabling rules.
   struct StanSiatki {
@@ -169,6 +194,7 @@ class TForm1 : public QMainWindow {
   std::unique_ptr<SiatkaWizytDane> daneSiatki_;
   std::array<QLabel*, 6> panele_{};
   ZaslonaOkien* zaslona_ = nullptr;
+  OczekujaceZmiany* oczekujace_ = nullptr;
   bool pierwszaAktywacja_ = true;
   QTimer bezAktywacji_;
   bool pokazany_ = false;

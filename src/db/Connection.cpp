@@ -1,6 +1,7 @@
 #include "db/Connection.h"
 
 #include "db/FbApi.h"
+#include "db/Statement.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -9,6 +10,7 @@
 #include <iberror.h>
 #include <ibase.h>
 #include <cstdio>
+#include <cstring>
 #include <unistd.h>
 
 using namespace Firebird;
@@ -102,23 +104,30 @@ void Connection::open(const QString& database, const QStringList& params, Access
     else if (pinned == "server") access = Access::Server;
   }
   const Dpb p = parseParams(params);
+  const char* loopback = "Providers=Loopback";
+  const char* engine = "Providers=Engine12";
   IAttachment* a = nullptr;
+  const char* used = nullptr;
   if (isRemoteName(database) || access == Access::Server) {
-    a = attach(database, p, isRemoteName(database) ? nullptr : "Providers=Loopback", false);
+    used = isRemoteName(database) ? nullptr : loopback;
+    a = attach(database, p, used, false);
   } else if (access == Access::Embedded) {
     try {
-      a = attach(database, p, "Providers=Engine12", false);
+      used = engine;
+      a = attach(database, p, used, false);
     } catch (const DbError& e) {
       throw fb::explainEmbeddedLock(e);
     }
   } else {
     try {
-      a = attach(database, p, "Providers=Loopback", false);
+      used = loopback;
+      a = attach(database, p, used, false);
     } catch (const DbError& viaServer) {
       // No local server answered: the embedded engine opens the file itself.
       if (!isNetworkFailure(viaServer)) throw;
       try {
-        a = attach(database, p, "Providers=Engine12", false);
+        used = engine;
+        a = attach(database, p, used, false);
       } catch (const DbError& e) {
         throw fb::explainEmbeddedLock(e);
       }
@@ -134,7 +143,39 @@ void Connection::open(const QString& database, const QStringList& params, Access
     return a->startTransaction(st, tpb->getBufferLength(st), tpb->getBuffer(st));
   }));
   database_ = database;
+  params_ = params;
+  providers_ = used;
   ++generation_;
+  for (const auto& [name, value] : sessionVariables_) applySessionVariable(name, value);
+}
+
+Connection::Target Connection::target() const {
+  if (!isOpen()) throw DbError(QStringLiteral("Brak połączenia z bazą danych."));
+  Target t{database_, params_, Access::Auto, sessionVariables_};
+  if (providers_) t.access = std::strcmp(providers_, "Providers=Engine12") == 0 ? Access::Embedded : Access::Server;
+  return t;
+}
+
+void Connection::open(const Target& target) {
+  sessionVariables_ = target.sessionVariables;
+  open(target.database, target.params, target.access);
+}
+
+void Connection::setSessionVariable(const QString& name, const QString& value) {
+  for (auto& v : sessionVariables_)
+    if (v.first == name) v.second = value;
+  bool known = false;
+  for (const auto& v : sessionVariables_) known = known || v.first == name;
+  if (!known) sessionVariables_.append({name, value});
+  if (isOpen()) applySessionVariable(name, value);
+}
+
+void Connection::applySessionVariable(const QString& name, const QString& value) {
+  Statement st(*this, QStringLiteral("select rdb$set_context('USER_SESSION', cast(:n as varchar(80)), "
+                                     "cast(:v as varchar(255))) from rdb$database"));
+  st.setParam(QStringLiteral("n"), name);
+  st.setParam(QStringLiteral("v"), value.isEmpty() ? QVariant() : QVariant(value.left(255)));
+  st.execute();
 }
 
 void Connection::close() {

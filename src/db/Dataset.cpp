@@ -45,6 +45,7 @@ void Dataset::setDeleteSql(const QString& sql) {
 void Dataset::setRefreshSql(const QString& sql) {
   refreshSql_ = sql;
   refresh_.reset();
+  lock_.reset();
 }
 void Dataset::setParam(const QString& name, const QVariant& value) { params_.insert(name.toUpper(), value); }
 
@@ -305,4 +306,29 @@ void Dataset::refreshRow() {
   }
   calculate(rows_[current_]);
   emit rowChanged(current_);
+}
+
+Dataset::StoredRow Dataset::lockAndCompare() {
+  if (state_ != Edit) throw DbError(QStringLiteral("Zbiór danych nie jest w trybie edycji."));
+  if (refreshSql_.isEmpty()) throw DbError(QStringLiteral("Zbiór danych nie ma zapytania odczytu wiersza."));
+  if (!lock_) lock_ = std::make_unique<Statement>(connection_, refreshSql_ + QStringLiteral("\nwith lock"));
+  bindFrom(*lock_, original_, original_);
+  lock_->execute();
+  StoredRow out;
+  if (lock_->rows().isEmpty()) {
+    out.deleted = true;
+    return out;
+  }
+  const Row& stored = lock_->rows().first();
+  const QList<FieldInfo>& f = lock_->fields();
+  for (int i = 0; i < f.size(); ++i) {
+    const int c = fieldIndex(f[i].name);
+    if (c < 0) continue;
+    const QVariant& was = original_.value(c);
+    const QVariant& now = stored.value(i);
+    const bool wasNull = was.isNull() || !was.isValid();
+    const bool nowNull = now.isNull() || !now.isValid();
+    if (wasNull != nowNull || (!wasNull && was != now)) out.changes.append({f[i].name, was, now});
+  }
+  return out;
 }

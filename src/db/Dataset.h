@@ -90,6 +90,20 @@ class Dataset : public QObject {
   // Re-reads the current row with the re-read statement and merges its columns.
   void refreshRow();
 
+  // Before an edit is posted: the row is locked in the database for this
+  // transaction (no wait, so a row another workstation holds raises its error)
+  // and read again with the re-read statement, then compared with the row as
+  // it was when the edit began.
+  struct StoredChange {
+    QString field;
+    QVariant asRead, stored;
+  };
+  struct StoredRow {
+    bool deleted = false;          // the row is no longer there
+    QList<StoredChange> changes;   // its columns saved meanwhile by someone else
+  };
+  StoredRow lockAndCompare();
+
  signals:
   void scrolled();                              // after every move of the current row
   void rowsReset();                             // rows opened, closed, added or removed
@@ -121,5 +135,5 @@ class Dataset : public QObject {
   Row original_;
   int previous_ = -1;  // current row before an append, for cancel
 
-  std::unique_ptr<Statement> select_, insert_, update_, delete_, refresh_;
+  std::unique_ptr<Statement> select_, insert_, update_, delete_, refresh_, lock_;
 };

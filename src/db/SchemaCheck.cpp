@@ -42,6 +42,18 @@ SchemaObjects expectedSchemaObjects() {
   return out;
 }
 
+SchemaObjects expectedSchemaObjects(Connection& c) {
+  SchemaObjects out;
+  collect(schemaScript(), out);
+  const QList<SchemaUpgrade> all = schemaUpgrades();
+  const QStringList missing = missingSchemaUpgrades(c, all);
+  for (const SchemaUpgrade& u : all)
+    if (schemaUpgradeCondition(u.script).isEmpty() || !missing.contains(u.name)) collect(u.script, out);
+  return out;
+}
+
+QStringList schemaProblems(Connection& c) { return schemaProblems(c, expectedSchemaObjects(c)); }
+
 QStringList schemaProblems(Connection& c, const SchemaObjects& expected) {
   QStringList problems;
   {

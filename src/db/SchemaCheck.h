@@ -14,5 +14,9 @@ struct SchemaObjects {
 
 // The objects the schema script and every upgrade script create.
 SchemaObjects expectedSchemaObjects();
+// The same for one database: a conditional script it has not run yet (an
+// index waiting for duplicates to be resolved) is not expected of it.
+SchemaObjects expectedSchemaObjects(Connection& connection);
 // What is wrong with the open database, one line each; empty when sound.
-QStringList schemaProblems(Connection& connection, const SchemaObjects& expected = expectedSchemaObjects());
+QStringList schemaProblems(Connection& connection, const SchemaObjects& expected);
+QStringList schemaProblems(Connection& connection);

@@ -53,6 +53,7 @@ TForm_Pacjenci::TForm_Pacjenci(TForm1& glowne)
 
   connect(&dane_.sqlPacjenci, &Dataset::scrolled, this, &TForm_Pacjenci::UstawAkcje);
   connect(&dane_.sqlPacjenci, &Dataset::rowChanged, this, &TForm_Pacjenci::UstawAkcje);
+  PodlaczZmiany();
 }
 
 TForm_Pacjenci::~TForm_Pacjenci() { qApp->removeEventFilter(this); }

@@ -21,6 +21,7 @@ class QMenu;
 class QPushButton;
 class QToolBar;
 class DelegatPacjentow;
+class OczekujaceZmiany;
 class Raport;
 class SiatkaListy;
 class TForm1;
@@ -84,6 +85,10 @@ class TForm_Pacjenci : public QDialog {
   void DBGrid1DblClick();
   void timerSzybkieFiltrowanieTimer();
   void timerIgnorujSkanerTimer();
+  // The page on screen read again (patients changed at another workstation),
+  // on the same page and row.
+  void OdswiezStrone();
+  OczekujaceZmiany* Oczekujace() const { return oczekujace_; }
 
   QToolBar* ToolBar1 = nullptr;
   SiatkaListy* DBGrid1 = nullptr;
@@ -125,10 +130,12 @@ class TForm_Pacjenci : public QDialog {
   // pointed at (0 for a key or a button).
   void Edytuj(int wskazany);
   void Wybierz(int wskazany);
+  void PodlaczZmiany();
 
   TForm1& glowne_;
   PacjenciDane dane_;
   PolecenieListy polecenie_;
   PasekListyStron pasek_;
   bool otwarte_ = false;
+  OczekujaceZmiany* oczekujace_ = nullptr;
 };

@@ -11,7 +11,11 @@
 #include "schedule/FiltrSkanera.h"
 #include "ui/Kolory.h"
 #include "ui/Komunikaty.h"
+#include "ui/OczekujaceZmiany.h"
 #include "ui/PowiazanieEdycji.h"
+#include "ui/ZmianaNaInnymStanowisku.h"
+#include "db/ZdarzeniaBazy.h"
+#include "visits/HistoriaWizytDane.h"
 #include "visits/ZakladkaZleconychBadan.h"
 
 #include <QCheckBox>
@@ -172,9 +176,14 @@ void TForm_EdycjaWizyty::UtworzUklad() {
   dol->addWidget(btnOK);
   dol->addWidget(btnAnuluj);
 
+  lblHistoria = new QLabel(this);
+  lblHistoria->setObjectName(QStringLiteral("lblHistoria"));
+  lblHistoria->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
   auto* uklad = new QVBoxLayout(this);
   uklad->addLayout(gora);
   uklad->addWidget(PageControl1, 1);
+  uklad->addWidget(lblHistoria);
   uklad->addLayout(dol);
   setTabOrder(DBEdit1, DBEdit2);
   setTabOrder(DBEdit2, DBEdit3);
@@ -203,6 +212,8 @@ void TForm_EdycjaWizyty::FormShow() {
   PokazLekarza();
   PokazPorade();
   const int id = w.value(QStringLiteral("ID")).toInt();
+  lblHistoria->setText(
+      id == 0 ? QString() : HistoriaWizytReguly::LiniaEdytora(HistoriaWizytDane::HistoriaWizyty(glowne_.Polaczenie(), id)));
   drukarkaBiletow.UstawDrukarkeBiletow(glowne_.Stan.drukarka_biletow, id == 0, btnDrukujBilet);
   // The ordered examinations stay in memory until OK.
   zleconeBadania->Wczytaj(glowne_.Polaczenie(), id);
@@ -327,11 +338,18 @@ void TForm_EdycjaWizyty::btnOKClick() {
   btnOK->setFocus();
   if (!SprawdzDane()) return;
   Dataset& w = wizyta();
-  // The update of a visit deleted elsewhere would change nothing and the
-  // changes would vanish without a word.
-  if (w.state() == Dataset::Edit && !dane_.WizytaIstnieje(w.value(QStringLiteral("ID")).toInt())) {
-    bladWalidacji(kUsunietaGdzieIndziej);
-    return;
+  switch (SprawdzZapisInnegoStanowiska()) {
+    case ZapisInnego::Brak:
+      break;
+    case ZapisInnego::Usunieta:
+      // The update would change nothing and the changes would vanish without a word.
+      bladWalidacji(kUsunietaGdzieIndziej);
+      return;
+    case ZapisInnego::ZostawTamten:
+      // Nothing of this editor is saved; the grid shows the other workstation's visit.
+      glowne_.Oczekujace()->zglos({ZdarzeniaBazy::Wizyty});
+      reject();
+      return;
   }
   w.setValue(QStringLiteral("PACJENT_ID"), pacjentId_);
   w.setValue(QStringLiteral("LEKARZ_ID"), lekarzId_);
@@ -344,6 +362,30 @@ void TForm_EdycjaWizyty::btnOKClick() {
     drukarkaBiletow.DrukujBilet(w.value(QStringLiteral("DATA")).toDate(), w.value(QStringLiteral("GODZ")).toTime(),
                                 imie_, nazwisko_);
   accept();
+}
+
+TForm_EdycjaWizyty::ZapisInnego TForm_EdycjaWizyty::SprawdzZapisInnegoStanowiska() {
+  Dataset& w = wizyta();
+  if (w.state() != Dataset::Edit) return ZapisInnego::Brak;
+  // The row stays locked from here to the commit, so nobody slips in between.
+  const Dataset::StoredRow zapisany = w.lockAndCompare();
+  if (zapisany.deleted) return ZapisInnego::Usunieta;
+  if (zapisany.changes.isEmpty()) return ZapisInnego::Brak;
+  const QHash<QString, QString> etykiety{{"DATA", "Data"},       {"GODZ", "Godzina"}, {"PACJENT_ID", "Pacjent"},
+                                         {"LEKARZ_ID", "Lekarz"}, {"PORADA_ID", "Porada"}, {"ICD10", "ICD10"}};
+  const auto tekst = [this](const QString& pole, const QVariant& v) -> QString {
+    const int id = v.toInt();
+    if (pole == u"PACJENT_ID") return LiniePacjenta(dane_.Pacjent(id)).value(0).trimmed();
+    if (pole == u"LEKARZ_ID") return LinieLekarza(dane_.Lekarz(id)).value(0).trimmed();
+    if (pole == u"PORADA_ID") return id == 0 ? QStringLiteral("(brak)") : dane_.Porada(id).kod;
+    return {};
+  };
+  QString kto;
+  const auto historia = HistoriaWizytDane::HistoriaWizyty(glowne_.Polaczenie(), w.value(QStringLiteral("ID")).toInt());
+  if (!historia.isEmpty() && historia.last().zdarzenie == u'Z') kto = HistoriaWizytReguly::KiedyIKto(historia.last());
+  const bool nadpisz = ZmianaNaInnymStanowisku::Nadpisac(QStringLiteral("Wizyta została zmieniona na innym stanowisku"),
+                                                         kto, ZmianaNaInnymStanowisku::Pola(zapisany.changes, etykiety, tekst));
+  return nadpisz ? ZapisInnego::Brak : ZapisInnego::ZostawTamten;
 }
 
 void TForm_EdycjaWizyty::done(int wynik) {

@@ -33,6 +33,7 @@ class TForm_EdycjaWizyty : public QDialog {
   QLabel *Label10, *Label11;                  // doctor panel
   QLabel *Label13, *Label14;                  // advice-type panel
   QCheckBox* btnDrukujBilet;
+  QLabel* lblHistoria;  // "Utworzona … przez …, zmieniona … przez …"
   QPushButton *btnOK, *btnAnuluj;
 
   // What the dialog holds while it is open (0 = not chosen).
@@ -66,6 +67,10 @@ class TForm_EdycjaWizyty : public QDialog {
   void FormShow();
   // Yellow with the hint on any text but today's date.
   void DBEdit1Change();
+  // What another workstation saved since the record was read: nothing, the
+  // visit deleted (reported), or changed and kept as saved there (asked).
+  enum class ZapisInnego { Brak, Usunieta, ZostawTamten };
+  ZapisInnego SprawdzZapisInnegoStanowiska();
 
   TForm1& glowne_;
   EdycjaWizytyDane dane_;

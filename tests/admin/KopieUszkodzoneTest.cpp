@@ -25,8 +25,9 @@ QStringList DuzoPacjentow() {
   QStringList sql;
   for (int i = 0; i < 400; ++i)
     sql << QStringLiteral("insert into PACJENCI (ID, NAZWISKO, IMIE, PESEL, AKTYW) values (%1, 'Pacjent%1', 'Zofia', "
-                          "'00000000000', 'T')")
-               .arg(1000 + i);
+                          "'%2', 'T')")
+               .arg(1000 + i)
+               .arg(1000 + i, 11, 10, QLatin1Char('0'));
   return sql;
 }
 

@@ -32,11 +32,18 @@ TEST(KontrolaSchematu, EachMissingOrInactiveObjectIsNamed) {
       {"missing trigger", {"drop trigger WIZYTY_AD"}, "Brak wyzwalacza WIZYTY_AD albo jest nieaktywny."},
       {"inactive trigger", {"alter trigger PACJENCI_BI inactive"}, "Brak wyzwalacza PACJENCI_BI albo jest nieaktywny."},
       {"missing table", {"drop table HARMONOGRAM"}, "Brak tabeli HARMONOGRAM."},
+      // A register with one PESEL twice waits for the unique index: still sound.
+      {"index waiting for duplicates",
+       {"drop index UX_PACJENCI_PESEL", "delete from ORBE_ZMIANY where NAZWA = '013_pesel_unikalny'",
+        "insert into PACJENCI (NAZWISKO, PESEL, AKTYW) values ('A', '44051401458', 'T')",
+        "insert into PACJENCI (NAZWISKO, PESEL, AKTYW) values ('B', '44051401458', 'T')"},
+       nullptr},
+      {"unique index lost after it was made", {"drop index UX_PACJENCI_PESEL"}, "Brak indeksu UX_PACJENCI_PESEL."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.nazwa);
     BazaTestowa baza;
-    baza.wykonaj(c.sql);
+    for (const QString& sql : c.sql) baza.wykonaj({sql});
     const QStringList problemy = schemaProblems(baza.polaczenie());
     if (!c.problem) EXPECT_EQ(problemy, QStringList());
     else EXPECT_TRUE(problemy.contains(QString::fromUtf8(c.problem))) << problemy.join('\n').toStdString();

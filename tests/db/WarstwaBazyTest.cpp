@@ -295,7 +295,7 @@ TEST_F(WarstwaBazy, PolishLettersCompareAndSortInPolishOrder) {
   const char* nazwiska[] = {"ŻAK", "ZAWADA", "ŁUKASIK", "LIS", "ŚLIWA", "SOWA", "ĆWIK", "CZAJA", "ADAM", "ĄBEK"};
   int id = 1;
   for (const char* n : nazwiska)
-    baza.wykonaj({QString("insert into PACJENCI (ID, NAZWISKO, IMIE, PESEL, AKTYW) values (%1, '%2', 'ÓLA', '1', 'T')")
+    baza.wykonaj({QString("insert into PACJENCI (ID, NAZWISKO, IMIE, PESEL, AKTYW) values (%1, '%2', 'ÓLA', '%1', 'T')")
                       .arg(id++)
                       .arg(QString::fromUtf8(n))});
   Statement st(c, "select NAZWISKO from PACJENCI order by NAZWISKO");

@@ -6,6 +6,7 @@
 #include "db/ParametryPolaczenia.h"
 #include "db/Schema.h"
 #include "db/Statement.h"
+#include "support/BazaSerwera.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -16,12 +17,8 @@ class Serwer : public ::testing::Test {
   void SetUp() override {
     if (qEnvironmentVariableIsEmpty("ORBE_TEST_SERWER")) GTEST_SKIP() << "ORBE_TEST_SERWER not set";
     dir.setAutoRemove(true);
-    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther |
-                                          QFile::ExeOther | QFile::WriteOther | QFile::ReadGroup | QFile::ExeGroup);
-    sciezka = dir.filePath("ORBE.FDB");
-    createClinicDatabase(sciezka, DomyslneParametryPolaczenia(), false);
-    QFile::setPermissions(sciezka, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther | QFile::WriteOther);
-    zdalna = QString::fromUtf8(qgetenv("ORBE_TEST_SERWER")) + ":" + sciezka;
+    sciezka = UtworzBazeDlaSerwera(dir);
+    zdalna = NazwaNaSerwerze(sciezka);
   }
   QTemporaryDir dir;
   QString sciezka, zdalna;

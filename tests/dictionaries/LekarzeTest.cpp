@@ -176,6 +176,44 @@ TEST_F(Lekarze, EditingCancelledStoresNothing) {
   EXPECT_EQ(baza.wartosc("select NAZWISKO from LEKARZE").toString(), "NOWAK");
 }
 
+// A doctor changed at another workstation while the editor had him open:
+// OK asks, showing what was saved there; either answer leaves exactly it.
+TEST_F(Lekarze, ADoctorChangedElsewhereIsNotOverwrittenWithoutAQuestion) {
+  const struct {
+    const char* nazwa;
+    bool nadpisz;
+    const char* zapisany;
+  } przypadki[] = {{"overwrite", true, "KOT/EWA/123"}, {"keep theirs", false, "NOWAK/EWA/999"}};
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.nazwa);
+    baza.wykonaj({"delete from LEKARZE"});
+    dodajLekarzy({"5, 'NOWAK', 'EWA', '123', NULL, 13421772, 'N'"});
+    auto inne = baza.drugiePolaczenie();
+    k->wyczysc();
+    k->odpowiedzi = {p.nadpisz};
+    otworz("EDYCJA", 5, [&] {
+      gdyOtwarte(edycja, [&] {
+        Statement st(*inne, "update LEKARZE set PWZL = '999' where ID = 5");
+        st.execute();
+        inne->commitRetaining();
+        QTest::keyClicks(edycja.edNazwisko, "kot");
+        QTest::mouseClick(edycja.btnOK, Qt::LeftButton);
+        EXPECT_FALSE(edycja.isVisible());
+      });
+      QTest::keyClick(lista.DBGrid1, Qt::Key_Return);
+      EXPECT_EQ(lista.sqlLekarze->state(), Dataset::Browse);
+      EXPECT_EQ(lista.sqlLekarze->text("NAZWISKO") + "/" + lista.sqlLekarze->text("PWZL"),
+                QString(p.zapisany).section('/', 0, 0) + "/" + QString(p.zapisany).section('/', 2, 2));
+    });
+    ASSERT_EQ(k->wpisy.size(), 1);
+    EXPECT_EQ(k->wpisy[0].rodzaj, Wpis::Pytanie);
+    EXPECT_TRUE(k->wpisy[0].tekst.startsWith("Dane lekarza zostały zmienione na innym stanowisku.\n\nTam zapisano:\n"
+                                            "PWZL: 999 (było: 123)\n\n"))
+        << k->wpisy[0].tekst.toStdString();
+    EXPECT_EQ(zatwierdzone("select NAZWISKO || '/' || IMIE || '/' || PWZL from LEKARZE").toString(), p.zapisany);
+  }
+}
+
 TEST_F(Lekarze, RemovingByFlagRepositionsTheCursor) {
   struct Przypadek {
     const char* opis;

@@ -81,8 +81,10 @@ class SerwerInit : public ::testing::Test {
     st.execute();
     return st.rows().value(0).value(0).toInt();
   }
+  // Each patient a PESEL of its own (the register allows one per person).
   static void dodajPacjenta(Connection& c, const QString& nazwisko) {
-    Statement st(c, "insert into PACJENCI (NAZWISKO, IMIE, PESEL, AKTYW) values (:n, 'Anna', '02070803628', 'T')");
+    Statement st(c, "insert into PACJENCI (NAZWISKO, IMIE, PESEL, AKTYW) "
+                    "values (:n, 'Anna', lpad(gen_id(GEN_PACJENCI_ID, 0) + 1, 11, '0'), 'T')");
     st.setParam("n", nazwisko);
     st.execute();
     c.commitRetaining();

@@ -16,6 +16,7 @@
 #include "ui/Kolory.h"
 #include "ui/PolecenieListy.h"
 #include "ui/SiatkaListy.h"
+#include "visits/EdytujWizyte.h"
 #include "visits/Gdy.h"
 #include "visits/ZakladkaZleconychBadan.h"
 
@@ -70,11 +71,7 @@ struct EdycjaWizyty : ::testing::Test {
   TForm1& okno() { return t.okno(); }
   TForm_EdycjaWizyty& ed() { return *Form_EdycjaWizyty; }
   SiatkaDniaWidok& sg() { return *okno().SG1; }
-  int wiersz(const QString& id) {
-    for (int i = 0; i < static_cast<int>(sg().Wiersze().size()); ++i)
-      if (sg().Wiersze()[i][KolId] == id) return i;
-    return -1;
-  }
+  int wiersz(const QString& id) { return WierszWizyty(okno(), id); }
   void pokazLekarza(int k) {
     okno().TabControl1->UstawIndeks(k);
     okno().ZmianaZakladki();
@@ -88,20 +85,7 @@ struct EdycjaWizyty : ::testing::Test {
       Form_Pacjenci->btnOKClick();
     });
   }
-  // Opens the editor on a visit of the grid and runs the steps inside it;
-  // whatever the steps leave open is cancelled.
-  void edytuj(const QString& id, const std::function<void()>& kroki) {
-    sg().WybierzWiersz(wiersz(id));
-    okno().OdswiezAkcje();
-    bool otwarty = false;
-    Gdy(&ed(), [this, kroki, &otwarty] {
-      otwarty = true;
-      kroki();
-      if (ed().isVisible()) ed().reject();
-    });
-    okno().aWizytaEdytuj->trigger();
-    EXPECT_TRUE(otwarty);
-  }
+  void edytuj(const QString& id, const std::function<void()>& kroki) { EdytujWizyte(okno(), id, kroki); }
   void nowa(bool wgGrafiku, const std::function<void()>& kroki) {
     bool otwarty = false;
     Gdy(&ed(), [this, kroki, &otwarty] {
@@ -505,12 +489,16 @@ TEST_F(EdycjaWizyty, AVisitHeldByAnotherWorkstationKeepsTheEditorOpenWithWhatWas
     EXPECT_TRUE(t.komunikaty->wpisy[0].tekst.contains("conflict")) << t.komunikaty->wpisy[0].tekst.toStdString();
     EXPECT_EQ(ed().DBEdit2->text(), "11:30");
     EXPECT_EQ(okno().sqlWizyty->state(), Dataset::Edit);
-    // Once the other side is done, the same OK saves.
+    // Once the other side is done, the same OK asks first: that side saved
+    // 09:00 meanwhile. Overwriting saves what was typed here.
     inna->commitRetaining();
     t.komunikaty->wyczysc();
+    t.komunikaty->odpowiedzi << true;
     ed().btnOK->click();
     EXPECT_FALSE(ed().isVisible());
-    EXPECT_TRUE(t.komunikaty->wpisy.isEmpty());
+    ASSERT_EQ(t.komunikaty->wpisy.size(), 1);
+    EXPECT_EQ(t.komunikaty->wpisy[0].rodzaj, Wpis::Pytanie);
+    EXPECT_TRUE(t.komunikaty->wpisy[0].tekst.contains("Godzina: 09:00 (było: 08:10)")) << t.komunikaty->ostatni().toStdString();
   });
   EXPECT_EQ(w("select GODZ from WIZYTY where ID = 12").toTime(), QTime(11, 30));
   EXPECT_EQ(sg().Wiersze()[sg().WybranyWiersz()][KolGodz], "11:30");
