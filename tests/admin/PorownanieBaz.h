@@ -41,10 +41,11 @@ inline void ExpectTeSameDane(Connection& a, Connection& b) {
       "null order by 1";
   const QList<Row> ta = WierszeZapytania(a, tabele);
   ASSERT_EQ(ta, WierszeZapytania(b, tabele));
-  ASSERT_EQ(ta.size(), 7);
+  // The clinic's seven and whatever later versions added.
+  ASSERT_GE(ta.size(), 7);
   int wierszy = 0;
   for (const Row& t : ta) {
-    const QString sql = "select * from " + t.value(0).toString() + " order by ID";
+    const QString sql = "select * from " + t.value(0).toString() + " order by 1, 2";
     const QList<Row> wa = WierszeZapytania(a, sql);
     EXPECT_EQ(wa, WierszeZapytania(b, sql)) << t.value(0).toString().toStdString();
     wierszy += wa.size();
