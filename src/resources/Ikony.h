@@ -20,6 +20,7 @@ enum class Obraz {
   OProgramie,
   Poprzednia,
   Nastepna,
+  WolneTerminy,
 };
 
 // A picture of the given size (square), drawn on a transparent background.
