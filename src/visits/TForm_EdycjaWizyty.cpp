@@ -12,6 +12,7 @@
 #include "ui/Kolory.h"
 #include "ui/Komunikaty.h"
 #include "ui/PowiazanieEdycji.h"
+#include "visits/NajblizszeWizyty.h"
 #include "visits/ZakladkaZleconychBadan.h"
 
 #include <QCheckBox>
@@ -143,7 +144,12 @@ void TForm_EdycjaWizyty::UtworzUklad() {
   btnWyborLekarza = PrzyciskWyboru(tsDane);
   btnWyborPorady = PrzyciskWyboru(tsDane);
   dane->addWidget(new QLabel(QStringLiteral("Pacjent:"), tsDane), 0, 0, Qt::AlignTop);
-  dane->addWidget(Panel(tsDane, {&Label6, &Label7, &Label8, &Label9}), 0, 1);
+  auto* pacjent = new QVBoxLayout;
+  pacjent->setSpacing(2);
+  pacjent->addWidget(Panel(tsDane, {&Label6, &Label7, &Label8, &Label9}));
+  najblizszeWizyty = new NajblizszeWizyty(glowne_.Polaczenie(), tsDane);
+  pacjent->addWidget(najblizszeWizyty);
+  dane->addLayout(pacjent, 0, 1);
   dane->addWidget(btnWyborPacjenta, 0, 2, Qt::AlignTop);
   dane->addWidget(new QLabel(QStringLiteral("Lekarz:"), tsDane), 1, 0, Qt::AlignTop);
   dane->addWidget(Panel(tsDane, {&Label10, &Label11}), 1, 1);
@@ -227,6 +233,7 @@ void TForm_EdycjaWizyty::PokazPacjenta() {
   imie_ = p.imie;
   pesel_ = p.pesel;
   UstawLinie({Label6, Label7, Label8, Label9}, LiniePacjenta(p));
+  najblizszeWizyty->Pokaz(pacjentId_, wizyta().value(QStringLiteral("ID")).toInt());
 }
 
 void TForm_EdycjaWizyty::PokazLekarza() { UstawLinie({Label10, Label11}, LinieLekarza(dane_.Lekarz(lekarzId_))); }
@@ -326,6 +333,11 @@ void TForm_EdycjaWizyty::btnOKClick() {
   btnOK->setFocus();
   if (!SprawdzDane()) return;
   Dataset& w = wizyta();
+  if (!najblizszeWizyty->PotwierdzDrugaWizyte(w.value(QStringLiteral("ID")).toInt(), pacjentId_, lekarzId_,
+                                              w.value(QStringLiteral("DATA")).toDate(), nazwisko_ + u' ' + imie_)) {
+    DBEdit1->setFocus();
+    return;
+  }
   // The update of a visit deleted elsewhere would change nothing and the
   // changes would vanish without a word.
   if (w.state() == Dataset::Edit && !dane_.WizytaIstnieje(w.value(QStringLiteral("ID")).toInt())) {

@@ -2,8 +2,8 @@
 
 void KomunikatySkryptowe::sygnal() { wpisy.append({Wpis::Sygnal, {}, {}}); }
 void KomunikatySkryptowe::komunikat(const QString& tekst) { wpisy.append({Wpis::Komunikat, {}, tekst}); }
-bool KomunikatySkryptowe::pytanie(const QString& tytul, const QString& tekst, bool) {
-  wpisy.append({Wpis::Pytanie, tytul, tekst});
+bool KomunikatySkryptowe::pytanie(const QString& tytul, const QString& tekst, bool takDomyslnie) {
+  wpisy.append({Wpis::Pytanie, tytul, tekst, takDomyslnie});
   return odpowiedzi.isEmpty() ? false : odpowiedzi.takeFirst();
 }
 void KomunikatySkryptowe::informacja(const QString& tekst, const QString& tytul) {

@@ -12,6 +12,7 @@ struct Wpis {
   enum Rodzaj { Sygnal, Komunikat, Pytanie, Informacja, Blad } rodzaj;
   QString tytul;
   QString tekst;
+  bool takDomyslnie = false;  // a question whose default button is Yes
 };
 
 class KomunikatySkryptowe : public Komunikaty {
