@@ -81,10 +81,28 @@ Zapytanie Rozbierz(const QString& tekst) {
   return z;
 }
 
-WarunkiPacjentow::Warunki BudujWarunki(bool filtrWlaczony, const QString& tekst, bool pokazUsunietych) {
+int NajrzadszeSlowo(const QStringList& slowa, const Oszacowanie& ile) {
+  for (const int limit : {2000, 20000, 200000}) {
+    int najrzadsze = -1;
+    int najmniej = limit;
+    for (int i = 0; i < slowa.size(); ++i) {
+      const int n = ile(slowa[i], najmniej);
+      if (n < najmniej) {
+        najrzadsze = i;
+        najmniej = n;
+      }
+    }
+    if (najrzadsze >= 0) return najrzadsze;
+  }
+  return 0;
+}
+
+WarunkiPacjentow::Warunki BudujWarunki(bool filtrWlaczony, const QString& tekst, bool pokazUsunietych,
+                                      const Oszacowanie& ile) {
   if (WarunkiPacjentow::TekstFiltra(filtrWlaczony, tekst).isEmpty())
     return WarunkiPacjentow::BudujWarunki(false, {}, pokazUsunietych);
-  const Zapytanie z = Rozbierz(tekst);
+  Zapytanie z = Rozbierz(tekst);
+  if (ile && z.slowa.size() > 1) z.slowa.move(NajrzadszeSlowo(z.slowa, ile), 0);
   WarunkiPacjentow::Warunki w;
   w.linie << QStringLiteral("where");
   auto warunek = [&w](const QString& linia) { w.linie << QStringLiteral("  ") + linia << QStringLiteral("  and"); };

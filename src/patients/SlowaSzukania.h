@@ -10,6 +10,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace SlowaSzukania {
 
@@ -32,11 +33,22 @@ struct Zapytanie {
 // a PESEL prefix, anything else gives its folded words.
 Zapytanie Rozbierz(const QString& tekst);
 
+// How many words of patients start with `slowo`, counted up to `limit` only.
+using Oszacowanie = std::function<int(const QString& slowo, int limit)>;
+
+// The index of the word naming the fewest patients, found by counting with
+// growing limits (2,000, 20,000, 200,000), each count stopped at the lowest
+// count seen so far; 0 (the longest word) when every word reaches the last limit.
+int NajrzadszeSlowo(const QStringList& slowa, const Oszacowanie& ile);
+
 // The patient list's conditions in this mode: as WarunkiPacjentow::BudujWarunki
 // when the filter does not apply; otherwise every part of the text must hold.
-// The longest word is looked up in PACJENCI_SLOWA through its index and the
-// page is read from the patients it names, so no search reads the register
-// whole. A text with nothing to search for matches nobody.
-WarunkiPacjentow::Warunki BudujWarunki(bool filtrWlaczony, const QString& tekst, bool pokazUsunietych);
+// One word is looked up in PACJENCI_SLOWA through its index and the page is
+// read from the patients it names, the other words checked on those only, so
+// no search reads the register whole: the word `ile` says names the fewest
+// patients, the longest one without it. A text with nothing to search for
+// matches nobody.
+WarunkiPacjentow::Warunki BudujWarunki(bool filtrWlaczony, const QString& tekst, bool pokazUsunietych,
+                                      const Oszacowanie& ile = {});
 
 }  // namespace SlowaSzukania

@@ -1,7 +1,9 @@
 // The patient list's filter box in its second mode: the search by words
 // (SlowaSzukania). Off, the box filters as it always has.
 #include "patients/PasekListyStron.h"
+#include "app/TForm1.h"
 #include "patients/SlowaSzukania.h"
+#include "patients/SlowaSzukaniaDane.h"
 #include "patients/TForm_Pacjenci.h"
 
 #include <QAction>
@@ -35,8 +37,11 @@ void TForm_Pacjenci::UtworzSzukaniePoSlowach(QBoxLayout* uklad) {
 
 void TForm_Pacjenci::BudujWarunki() {
   if (cbxSzukaniePoSlowach->isChecked())
-    dane_.Warunki =
-        SlowaSzukania::BudujWarunki(FiltrWlaczony, edFiltruj->text(), cbxPokazUsunietych->isChecked());
+    dane_.Warunki = SlowaSzukania::BudujWarunki(
+        FiltrWlaczony, edFiltruj->text(), cbxPokazUsunietych->isChecked(),
+        [this](const QString& slowo, int limit) {
+          return SlowaSzukaniaDane::OszacujSlowo(glowne_.Polaczenie(), slowo, limit);
+        });
   else
     dane_.BudujWarunki(FiltrWlaczony, edFiltruj->text(), cbxPokazUsunietych->isChecked());
 }

@@ -16,11 +16,12 @@ const char* kZakresy =
     "where LEKARZ_ID = :lekarz_id or :lekarz_id = 0\n"
     "order by LEKARZ_ID, DZIEN, GODZ1";
 
-// The grid's join: a visit shows only with its patient.
+// Without the grid's join to PACJENCI: a visit whose patient row is missing
+// (patients are never deleted) keeps its slot taken rather than offered, and
+// the read stays within the visits' own index and pages.
 const char* kWizyty =
     "select W.LEKARZ_ID, W.DATA, W.GODZ\n"
     "from WIZYTY W\n"
-    "  join PACJENCI P on W.PACJENT_ID = P.ID\n"
     "where W.DATA between :od and :do";
 
 Lekarz* Znajdz(std::vector<Lekarz>& lekarze, int id) {

@@ -1,7 +1,6 @@
 #pragma once
 // What the free-slot search reads: the doctors in use in tab order, their
-// weekly working ranges, and the visits their grids show (a visit whose
-// patient is gone is not shown, so it takes no slot).
+// weekly working ranges, and their visits of the days searched.
 #include "schedule/WolneTerminy.h"
 
 class Connection;

@@ -6,6 +6,7 @@
 #include "db/Statement.h"
 #include "patients/PacjenciDane.h"
 #include "patients/SlowaSzukania.h"
+#include "patients/SlowaSzukaniaDane.h"
 #include "support/BazaTestowa.h"
 
 #include <QSet>
@@ -268,4 +269,54 @@ TEST_F(RejestrSlow, OlderDatabaseGainsTheWordsOfItsPatientsOnItsNextConnect) {
                 "delete from ORBE_ZMIANY where NAZWA = '030_slowa_pacjentow'"});
   upgradeSchema(baza.polaczenie());
   EXPECT_EQ(baza.wartosc("select count(*) from PACJENCI_SLOWA").toInt(), 23);
+}
+
+TEST_F(RejestrSlow, TheWordNamingTheFewestPatientsIsLookedUpFirst) {
+  Connection& c = baza.polaczenie();
+  EXPECT_EQ(SlowaSzukaniaDane::OszacujSlowo(c, "WIELICZKA", 100), 3);
+  EXPECT_EQ(SlowaSzukaniaDane::OszacujSlowo(c, "KOWALSKI", 100), 1);
+  EXPECT_EQ(SlowaSzukaniaDane::OszacujSlowo(c, "Z", 2), 2) << "counted up to the limit only";
+  EXPECT_EQ(SlowaSzukaniaDane::OszacujSlowo(c, "Q", 100), 0);
+  const auto ile = [&c](const QString& s, int limit) { return SlowaSzukaniaDane::OszacujSlowo(c, s, limit); };
+  const auto z = SlowaSzukania::BudujWarunki(true, "wieliczka kowalski", false, ile);
+  const auto bez = SlowaSzukania::BudujWarunki(true, "wieliczka kowalski", false);
+  EXPECT_EQ(z.parametry.value("s0").toString(), "KOWALSKI");
+  EXPECT_TRUE(z.zrodlo.contains(":s0"));
+  EXPECT_EQ(bez.parametry.value("s0").toString(), "WIELICZKA") << "the longest word without estimates";
+  for (const auto& w : {z, bez}) {
+    dane.Warunki = w;
+    dane.PoliczWyniki();
+    dane.PobierzStrone();
+    EXPECT_EQ(dane.IloscWynikow, 1);
+    EXPECT_EQ(dane.sqlPacjenci.valueAt(0, "ID").toInt(), 4);
+  }
+}
+
+TEST(SlowaSzukania, TheRarestWordIsFoundWithGrowingLimitsEachCountStoppedAtTheBestSoFar) {
+  struct Przypadek {
+    const char* nazwa;
+    QStringList slowa;
+    QList<int> ile;  // patients' words each one names
+    int najrzadsze;
+    QStringList wywolania;  // word:limit, in order
+  } tabela[] = {
+      {"one rare word", {"WIELICZKA", "NOWAK"}, {400000, 900}, 1, {"WIELICZKA:2000", "NOWAK:2000"}},
+      {"the later counts stop at the best", {"ANNA", "KOWAL", "ZAK"}, {1500, 300, 5000}, 1,
+       {"ANNA:2000", "KOWAL:1500", "ZAK:300"}},
+      {"both common: a second, larger round", {"WIELICZKA", "WROBEL"}, {400000, 10000}, 1,
+       {"WIELICZKA:2000", "WROBEL:2000", "WIELICZKA:20000", "WROBEL:20000"}},
+      {"a tie keeps the first", {"ANNA", "EWA"}, {700, 700}, 0, {"ANNA:2000", "EWA:700"}},
+      {"all as common as can be: the first, the longest", {"WIELICZKA", "K"}, {300000, 900000}, 0,
+       {"WIELICZKA:2000", "K:2000", "WIELICZKA:20000", "K:20000", "WIELICZKA:200000", "K:200000"}},
+  };
+  for (const auto& p : tabela) {
+    SCOPED_TRACE(p.nazwa);
+    QStringList wywolania;
+    const int i = NajrzadszeSlowo(p.slowa, [&](const QString& s, int limit) {
+      wywolania << s + ":" + QString::number(limit);
+      return std::min(p.ile[p.slowa.indexOf(s)], limit);
+    });
+    EXPECT_EQ(i, p.najrzadsze);
+    EXPECT_EQ(wywolania, p.wywolania);
+  }
 }

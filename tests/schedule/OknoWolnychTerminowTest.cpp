@@ -104,7 +104,7 @@ TEST_F(WolneTerminyOkno, OpensOnTheCurrentDoctorFromTodayAndFollowsEveryControl)
     EXPECT_EQ(lista().size(), 2);
     QTest::keyClick(wt().edIlosc, Qt::Key_Return);
     EXPECT_TRUE(wt().isVisible());
-    EXPECT_TRUE(wt().sgTerminy->hasFocus());
+    EXPECT_EQ(wt().focusWidget(), wt().sgTerminy);
     // From a week later on, the following week's day comes first.
     wt().edOd->setDate(kJutro.addDays(1));
     EXPECT_EQ(lista().first(), kJutro.addDays(7).toString("dd-MM-yyyy") + " 08:00 ADAMSKI JAN");

@@ -65,13 +65,15 @@ TEST_F(DaneTerminow, AllDoctorsInUseInTimeOrderTiesInTabOrder) {
   ASSERT_EQ(dane.Lekarze().size(), 0u);
 }
 
-TEST_F(DaneTerminow, VisitsTheGridShowsTakeTheirSlotsAndOnlyThose) {
+TEST_F(DaneTerminow, BookedVisitsTakeTheirSlotsOnTheirOwnDoctorAndDay) {
   wizyta(1, kPoniedzialek, M(9, 30));
   wizyta(2, kPoniedzialek, M(12, 0));
-  // Another day, and a visit whose patient is gone: the grid shows neither here.
   wizyta(1, kPoniedzialek.addDays(7), M(9, 0));
-  wizyta(1, kPoniedzialek, M(10, 0), 99);
   EXPECT_EQ(szukaj(0, kPoniedzialek, 3), QStringList({"01.04 10:00/1", "01.04 12:30/2", "08.04 08:00/2"}));
+  // A visit whose patient row is missing, which the grid does not show, is
+  // still no free slot to offer.
+  wizyta(1, kPoniedzialek, M(10, 0), 99);
+  EXPECT_EQ(szukaj(0, kPoniedzialek, 1), QStringList({"01.04 12:30/2"}));
   EXPECT_EQ(szukaj(1, kPoniedzialek.addDays(1), 2), QStringList({"08.04 09:30/1", "08.04 10:00/1"}));
 }
 
