@@ -27,6 +27,13 @@ StanProgramu WczytajStan(const QString& katalog) {
   return s;
 }
 
+QDate Data(const QString& tekst) {
+  QDate data;
+  for (const char* f : {"yyyy-MM-dd", "dd-MM-yyyy"})
+    if (!data.isValid()) data = QDate::fromString(tekst, QString::fromLatin1(f));
+  return data;
+}
+
 void Polacz(Connection& polaczenie, const StanProgramu& stan) {
   try {
     polaczenie.open(NazwaBazy(stan.KatalogDanych, stan.Host, stan.Dir), ParametryPolaczenia(stan.KatalogDanych));

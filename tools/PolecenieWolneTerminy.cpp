@@ -13,9 +13,7 @@ int PolecenieWolneTerminy(const QStringList& args) {
   ok = ok && lekarz >= 0;
   QDate od = QDate::currentDate();
   if (ok && args.size() >= 2) {
-    od = {};
-    for (const char* f : {"yyyy-MM-dd", "dd-MM-yyyy"})
-      if (!od.isValid()) od = QDate::fromString(args[1], QString::fromLatin1(f));
+    od = Admin::Data(args[1]);
     ok = od.isValid();
   }
   int ile = WolneTerminy::DomyslnaIlosc;
