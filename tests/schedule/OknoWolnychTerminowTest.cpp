@@ -4,6 +4,7 @@
 #include "db/Dataset.h"
 #include "dictionaries/HarmonogramGeometria.h"
 #include "patients/TForm_Pacjenci.h"
+#include "schedule/DemoDane.h"
 #include "schedule/SiatkaDniaWidok.h"
 #include "schedule/TForm_WolneTerminy.h"
 #include "schedule/ZakladkiLekarzy.h"
@@ -250,4 +251,28 @@ TEST_F(WolneTerminyOkno, OrbeAdminPrintsTheWindowsList) {
     EXPECT_EQ(z.kod, p.kod) << p.argumenty.join(' ').toStdString();
     EXPECT_TRUE(z.bledy.contains(QString::fromUtf8(p.blad))) << z.bledy.toStdString();
   }
+}
+
+// ORBE_ZRZUT_TERMINY=<file.png>: the picture of "Wolne terminy" over a demo
+// database, for the documentation. Without it there is nothing to do.
+TEST(WolneTerminyDemo, PictureOfTheWindow) {
+  const QString zrzut = qEnvironmentVariable("ORBE_ZRZUT_TERMINY");
+  if (zrzut.isEmpty()) GTEST_SKIP() << "ORBE_ZRZUT_TERMINY not set";
+  OknoGlowneTestowe t(false);
+  ParametryDemo p;
+  p.pacjentow = 3000;
+  p.dni = 14;
+  WypelnijDemo(t.baza.polaczenie(), p);
+  t.uruchomStart();
+  bool zrobiony = false;
+  Gdy(Form_WolneTerminy, [&] {
+    Form_WolneTerminy->cbLekarz->setCurrentIndex(0);
+    Form_WolneTerminy->edIlosc->setValue(14);
+    Form_WolneTerminy->sgTerminy->setFocus();
+    QApplication::processEvents();
+    zrobiony = Form_WolneTerminy->grab().save(zrzut);
+    Form_WolneTerminy->reject();
+  });
+  t.okno().aWolneTerminy->trigger();
+  EXPECT_TRUE(zrobiony);
 }
