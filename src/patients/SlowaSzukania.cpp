@@ -107,19 +107,19 @@ WarunkiPacjentow::Warunki BudujWarunki(bool filtrWlaczony, const QString& tekst,
   w.linie << QStringLiteral("where");
   auto warunek = [&w](const QString& linia) { w.linie << QStringLiteral("  ") + linia << QStringLiteral("  and"); };
   if (z.puste()) warunek(QStringLiteral("1 = 0"));
-  for (int i = 0; i < z.slowa.size(); ++i) {
-    const QString nazwa = QStringLiteral("s%1").arg(i);
-    w.parametry.insert(nazwa, z.slowa[i]);
-    if (i == 0) {
-      w.zrodlo = QStringLiteral(
-                     "(select P.* from (select distinct S.PACJENT_ID from PACJENCI_SLOWA S "
-                     "where S.SLOWO starting with %1) W join PACJENCI P on P.ID = W.PACJENT_ID) PACJENCI")
-                     .arg(kSlowo.arg(nazwa));
-    } else {
-      warunek(QStringLiteral("exists (select 1 from PACJENCI_SLOWA S where S.PACJENT_ID = PACJENCI.ID "
-                             "and S.SLOWO starting with %1)")
-                  .arg(kSlowo.arg(nazwa)));
+  if (!z.slowa.isEmpty()) {
+    // The first word through the index; the others on the rows it gives, in
+    // the list of all the patient's words, each after a blank.
+    QString slowa = QStringLiteral("S.SLOWO starting with ") + kSlowo.arg(QStringLiteral("s0"));
+    for (int i = 0; i < z.slowa.size(); ++i) {
+      const QString nazwa = QStringLiteral("s%1").arg(i);
+      w.parametry.insert(nazwa, z.slowa[i]);
+      if (i > 0) slowa += QStringLiteral(" and position(' ' || %1 in S.WSZYSTKIE) > 0").arg(kSlowo.arg(nazwa));
     }
+    w.zrodlo = QStringLiteral(
+                   "(select P.* from (select distinct S.PACJENT_ID from PACJENCI_SLOWA S where %1) W "
+                   "join PACJENCI P on P.ID = W.PACJENT_ID) PACJENCI")
+                   .arg(slowa);
   }
   for (int i = 0; i < z.daty.size(); ++i) {
     const QString nazwa = QStringLiteral("d%1").arg(i);

@@ -43,10 +43,10 @@ int NajrzadszeSlowo(const QStringList& slowa, const Oszacowanie& ile);
 
 // The patient list's conditions in this mode: as WarunkiPacjentow::BudujWarunki
 // when the filter does not apply; otherwise every part of the text must hold.
-// One word is looked up in PACJENCI_SLOWA through its index and the page is
-// read from the patients it names, the other words checked on those only, so
-// no search reads the register whole: the word `ile` says names the fewest
-// patients, the longest one without it. A text with nothing to search for
+// One word is looked up in PACJENCI_SLOWA through its index, the other words
+// checked on the rows it gives, and the page read from the patients they
+// name, so no search reads the register whole: the word `ile` says names the
+// fewest patients, the longest one without it. A text with nothing to search for
 // matches nobody.
 WarunkiPacjentow::Warunki BudujWarunki(bool filtrWlaczony, const QString& tekst, bool pokazUsunietych,
                                       const Oszacowanie& ile = {});

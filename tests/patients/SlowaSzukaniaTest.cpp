@@ -178,6 +178,9 @@ TEST_F(RejestrSlow, TriggersKeepTheWordsOfSurnameFirstNameAndTown) {
   EXPECT_EQ(slowaPacjenta(baza, 1), QStringList({"ANNA", "WIELICZKA", "ZOLC"}));
   EXPECT_EQ(slowaPacjenta(baza, 3), QStringList({"KOWALSKA", "LODZ", "NOWAK", "ZANETA"}));
   EXPECT_EQ(slowaPacjenta(baza, 8), QStringList({"BEZIMIENNY"}));
+  // Every row of a patient holds all his words, in order, between blanks.
+  EXPECT_EQ(baza.wartosc("select list(distinct WSZYSTKIE, '|') from PACJENCI_SLOWA where PACJENT_ID = 3").toString(),
+            " NOWAK KOWALSKA ZANETA LODZ ");
   // A change of the name or the town replaces the words; other columns leave them.
   baza.wykonaj({QString::fromUtf8("update PACJENCI set IMIE = 'ŁUCJA', POCZTA = NULL where ID = 1"),
                 "update PACJENCI set ULICA = 'POLNA', AKTYW = 'N' where ID = 4"});
