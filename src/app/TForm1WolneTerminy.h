@@ -1,6 +1,6 @@
 #pragma once
 // The main window's free-slot command: the search window, then the chosen
-// slot booked as a double click on its free row of the grid books it.
+// slot booked the way a double click on its free row of the grid books one.
 #include "schedule/WolneTerminy.h"
 
 class TForm1;

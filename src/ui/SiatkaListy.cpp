@@ -11,7 +11,8 @@ DelegatListy::DelegatListy(SiatkaListy* siatka) : QStyledItemDelegate(siatka), s
 QRect DelegatListy::przygotuj(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) const {
   const int wiersz = i.row();
   // Over a dataset its current row is the selected one; over a plain model the view's current row.
-  const bool wybrany = siatka_->dataset() ? siatka_->dataset()->recNo() == wiersz : siatka_->currentIndex().row() == wiersz;
+  const bool wybrany =
+      siatka_->dataset() ? siatka_->dataset()->recNo() == wiersz : siatka_->currentIndex().row() == wiersz;
   QColor tlo = Kolory::tloWiersza(wiersz, wybrany, siatka_->maFokus(), o.palette.color(QPalette::Base));
   if (siatka_->tlo)
     if (auto t = siatka_->tlo(wiersz, i.column())) tlo = *t;
