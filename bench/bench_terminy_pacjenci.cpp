@@ -177,20 +177,6 @@ int main(int argc, char** argv) {
                 s.rows().value(0).value(1).toInt());
   }
 
-  // The schema step on a register made before it: every patient's words at once.
-  if (nowa) {
-    Statement usun(c, QStringLiteral("delete from PACJENCI_SLOWA"));
-    usun.execute();
-    Statement znacznik(c, QStringLiteral("delete from ORBE_ZMIANY where NAZWA = '030_slowa_pacjentow'"));
-    znacznik.execute();
-    c.commitRetaining();
-    t.restart();
-    upgradeSchema(c);
-    Statement ile(c, QStringLiteral("select count(*) from PACJENCI_SLOWA"));
-    ile.execute();
-    std::printf("schema step 030 on this register: %.1f s for %d words\n\n", t.elapsed() / 1000.0,
-                ile.rows().value(0).value(0).toInt());
-  }
   c.commitRetaining();
   Goly goly(sciezka);
   const int powtorzen = 7;
@@ -217,8 +203,7 @@ int main(int argc, char** argv) {
   // The floor reads what the search needs for 90 days: doctors, ranges, visits.
   const char* kLekarze = "select ID, NAZWISKO, IMIE, KOLOR from LEKARZE where USUN='N' order by NAZWISKO, IMIE, ID";
   const char* kZakresy = "select LEKARZ_ID, DZIEN, GODZ1, GODZ2 from HARMONOGRAM order by LEKARZ_ID, DZIEN, GODZ1";
-  const char* kWizyty =
-      "select W.LEKARZ_ID, W.DATA, W.GODZ from WIZYTY W where W.DATA between ? and ?";
+  const char* kWizyty = "select W.LEKARZ_ID, W.DATA, W.GODZ from WIZYTY W where W.DATA between ? and ?";
   int wizytFloor = 0;
   const double floorTerminy = Mediana(powtorzen, [&] {
     goly.Wykonaj(kLekarze, {});
@@ -253,8 +238,6 @@ int main(int argc, char** argv) {
       {"list's own filter \"KOWALSKA A\"", false, "KOWALSKA A"},
       {"list's own filter \"K\"", false, "K"},
   };
-  std::printf("\npatient list, count + first page (%d patients)\n", p.pacjentow);
-  std::printf("%-34s %10s %10s %8s %8s\n", "case", "ms", "floor ms", "ratio", "found");
   // As the window builds them: each word's estimate first, when there are several.
   const auto ile = [&c](const QString& slowo, int limit) { return SlowaSzukaniaDane::OszacujSlowo(c, slowo, limit); };
   auto warunki = [&](const Szukanie& s) {
@@ -266,31 +249,57 @@ int main(int argc, char** argv) {
   const QString kOszacowanie = QStringLiteral(
       "select count(*) from (select first %1 1 as X from PACJENCI_SLOWA "
       "where SLOWO starting with cast(:s as varchar(64) character set ascii))");
-  for (const Szukanie& s : szukania) {
-    const double ms = Mediana(powtorzen, [&] {
-      lista.Warunki = warunki(s);
-      lista.PoliczWyniki();
-      lista.PobierzStrone();
-    });
-    const WarunkiPacjentow::Warunki w = warunki(s);
-    const Pozycyjny ilosc = Pozycyjnie(WarunkiPacjentow::ZapytanieIlosci(QStringLiteral("PACJENCI"), w), w.parametry);
-    const Pozycyjny strona = Pozycyjnie(WarunkiPacjentow::ZapytanieStrony(QStringLiteral("PACJENCI"), w, 0), w.parametry);
-    QList<std::pair<QString, int>> wywolania;
-    const QStringList slowa = SlowaSzukania::Rozbierz(QString::fromUtf8(s.tekst)).slowa;
-    if (s.slowa && slowa.size() > 1)
-      SlowaSzukania::NajrzadszeSlowo(slowa, [&](const QString& slowo, int limit) {
-        wywolania.append({slowo, limit});
-        return ile(slowo, limit);
+  auto tabela = [&](const char* stan) {
+    std::printf("\npatient list, count + first page (%d patients; %s)\n", p.pacjentow, stan);
+    std::printf("%-34s %10s %10s %8s %8s\n", "case", "ms", "floor ms", "ratio", "found");
+    for (const Szukanie& s : szukania) {
+      const double ms = Mediana(powtorzen, [&] {
+        lista.Warunki = warunki(s);
+        lista.PoliczWyniki();
+        lista.PobierzStrone();
       });
-    const double floor = Mediana(powtorzen, [&] {
-      for (const auto& [slowo, limit] : wywolania) {
-        const Pozycyjny o = Pozycyjnie(kOszacowanie.arg(limit), {{QStringLiteral("s"), slowo}});
-        goly.Wykonaj(o.sql.constData(), o.wartosci);
-      }
-      goly.Wykonaj(ilosc.sql.constData(), ilosc.wartosci);
-      goly.Wykonaj(strona.sql.constData(), strona.wartosci);
-    });
-    std::printf("%-34s %10.1f %10.1f %8.2f %8d\n", s.nazwa, ms, floor, ms / floor, lista.IloscWynikow);
+      const WarunkiPacjentow::Warunki w = warunki(s);
+      const Pozycyjny ilosc = Pozycyjnie(WarunkiPacjentow::ZapytanieIlosci(QStringLiteral("PACJENCI"), w), w.parametry);
+      const Pozycyjny strona =
+          Pozycyjnie(WarunkiPacjentow::ZapytanieStrony(QStringLiteral("PACJENCI"), w, 0), w.parametry);
+      QList<std::pair<QString, int>> wywolania;
+      const QStringList slowa = SlowaSzukania::Rozbierz(QString::fromUtf8(s.tekst)).slowa;
+      if (s.slowa && slowa.size() > 1)
+        SlowaSzukania::NajrzadszeSlowo(slowa, [&](const QString& slowo, int limit) {
+          wywolania.append({slowo, limit});
+          return ile(slowo, limit);
+        });
+      const double floor = Mediana(powtorzen, [&] {
+        for (const auto& [slowo, limit] : wywolania) {
+          const Pozycyjny o = Pozycyjnie(kOszacowanie.arg(limit), {{QStringLiteral("s"), slowo}});
+          goly.Wykonaj(o.sql.constData(), o.wartosci);
+        }
+        goly.Wykonaj(ilosc.sql.constData(), ilosc.wartosci);
+        goly.Wykonaj(strona.sql.constData(), strona.wartosci);
+      });
+      std::printf("%-34s %10.1f %10.1f %8.2f %8d\n", s.nazwa, ms, floor, ms / floor, lista.IloscWynikow);
+    }
+  };
+  // The words as the triggers wrote them, patient after patient; then the
+  // schema step's fill of a register made before it, which writes them in
+  // word order (an upgraded clinic's register starts so).
+  if (nowa) {
+    tabela("words as the triggers wrote them");
+    Statement usun(c, QStringLiteral("delete from PACJENCI_SLOWA"));
+    usun.execute();
+    Statement znacznik(c, QStringLiteral("delete from ORBE_ZMIANY where NAZWA = '030_slowa_pacjentow'"));
+    znacznik.execute();
+    c.commitRetaining();
+    t.restart();
+    upgradeSchema(c);
+    Statement ile(c, QStringLiteral("select count(*) from PACJENCI_SLOWA"));
+    ile.execute();
+    std::printf("\nschema step 030 on this register: %.1f s for %d words\n", t.elapsed() / 1000.0,
+                ile.rows().value(0).value(0).toInt());
+    c.commitRetaining();
+    tabela("words written by the schema step");
+  } else {
+    tabela("words as found");
   }
 
   std::printf("\nplans\n");

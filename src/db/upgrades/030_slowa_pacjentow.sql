@@ -92,11 +92,14 @@ END^
 
 SET TERM ; ^
 
-/* The patients already in the register; a step cut short goes on where it stopped. */
-INSERT INTO PACJENCI_SLOWA (PACJENT_ID, SLOWO, WSZYSTKIE)
-  SELECT DISTINCT P.ID, S.SLOWO, S.WSZYSTKIE
+/* The patients already in the register, written in word order so that the
+   rows of one word lie together on few pages (the search reads a word's rows
+   as a run); a step cut short goes on where it stopped. */
+INSERT INTO PACJENCI_SLOWA (SLOWO, PACJENT_ID, WSZYSTKIE)
+  SELECT DISTINCT S.SLOWO, P.ID, S.WSZYSTKIE
   FROM PACJENCI P
     LEFT JOIN SLOWA_SZUKANIA(COALESCE(P.NAZWISKO, '') || ' ' || COALESCE(P.IMIE, '') || ' ' || COALESCE(P.POCZTA, '')) S
       ON 1 = 1
   WHERE S.SLOWO IS NOT NULL
-    AND NOT EXISTS (SELECT 1 FROM PACJENCI_SLOWA X WHERE X.PACJENT_ID = P.ID);
+    AND NOT EXISTS (SELECT 1 FROM PACJENCI_SLOWA X WHERE X.PACJENT_ID = P.ID)
+  ORDER BY 1, 2;
