@@ -30,6 +30,7 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <vector>
 
 using namespace Firebird;
@@ -178,7 +179,7 @@ int main(int argc, char** argv) {
   }
 
   c.commitRetaining();
-  Goly goly(sciezka);
+  auto goly = std::make_unique<Goly>(sciezka);
   const int powtorzen = 7;
 
   // --- Free slots -------------------------------------------------------------
@@ -206,9 +207,9 @@ int main(int argc, char** argv) {
   const char* kWizyty = "select W.LEKARZ_ID, W.DATA, W.GODZ from WIZYTY W where W.DATA between ? and ?";
   int wizytFloor = 0;
   const double floorTerminy = Mediana(powtorzen, [&] {
-    goly.Wykonaj(kLekarze, {});
-    goly.Wykonaj(kZakresy, {});
-    wizytFloor = goly.Wykonaj(kWizyty, {dzis, dzis.addDays(WolneTerminy::DniNaprzod - 1)});
+    goly->Wykonaj(kLekarze, {});
+    goly->Wykonaj(kZakresy, {});
+    wizytFloor = goly->Wykonaj(kWizyty, {dzis, dzis.addDays(WolneTerminy::DniNaprzod - 1)});
   });
   std::printf("free slots from %s 07:00 (%d visits in the 90 days)\n", qPrintable(dzis.toString(Qt::ISODate)),
               wizytFloor);
@@ -220,8 +221,8 @@ int main(int argc, char** argv) {
   }
 
   // --- Patient words ----------------------------------------------------------
-  PacjenciDane lista(c);
-  lista.OtworzLekarzy();
+  auto lista = std::make_unique<PacjenciDane>(c);
+  lista->OtworzLekarzy();
   struct Szukanie {
     const char* nazwa;
     bool slowa;
@@ -254,9 +255,9 @@ int main(int argc, char** argv) {
     std::printf("%-34s %10s %10s %8s %8s\n", "case", "ms", "floor ms", "ratio", "found");
     for (const Szukanie& s : szukania) {
       const double ms = Mediana(powtorzen, [&] {
-        lista.Warunki = warunki(s);
-        lista.PoliczWyniki();
-        lista.PobierzStrone();
+        lista->Warunki = warunki(s);
+        lista->PoliczWyniki();
+        lista->PobierzStrone();
       });
       const WarunkiPacjentow::Warunki w = warunki(s);
       const Pozycyjny ilosc = Pozycyjnie(WarunkiPacjentow::ZapytanieIlosci(QStringLiteral("PACJENCI"), w), w.parametry);
@@ -272,12 +273,12 @@ int main(int argc, char** argv) {
       const double floor = Mediana(powtorzen, [&] {
         for (const auto& [slowo, limit] : wywolania) {
           const Pozycyjny o = Pozycyjnie(kOszacowanie.arg(limit), {{QStringLiteral("s"), slowo}});
-          goly.Wykonaj(o.sql.constData(), o.wartosci);
+          goly->Wykonaj(o.sql.constData(), o.wartosci);
         }
-        goly.Wykonaj(ilosc.sql.constData(), ilosc.wartosci);
-        goly.Wykonaj(strona.sql.constData(), strona.wartosci);
+        goly->Wykonaj(ilosc.sql.constData(), ilosc.wartosci);
+        goly->Wykonaj(strona.sql.constData(), strona.wartosci);
       });
-      std::printf("%-34s %10.1f %10.1f %8.2f %8d\n", s.nazwa, ms, floor, ms / floor, lista.IloscWynikow);
+      std::printf("%-34s %10.1f %10.1f %8.2f %8d\n", s.nazwa, ms, floor, ms / floor, lista->IloscWynikow);
     }
   };
   // The words as the triggers wrote them, patient after patient; then the
@@ -285,11 +286,19 @@ int main(int argc, char** argv) {
   // word order (an upgraded clinic's register starts so).
   if (nowa) {
     tabela("words as the triggers wrote them");
-    Statement usun(c, QStringLiteral("delete from PACJENCI_SLOWA"));
-    usun.execute();
-    Statement znacznik(c, QStringLiteral("delete from ORBE_ZMIANY where NAZWA = '030_slowa_pacjentow'"));
-    znacznik.execute();
-    c.commitRetaining();
+    // As a register made before the step: no word table, no triggers. The
+    // table is dropped with nothing holding it: every attachment goes first.
+    lista.reset();
+    goly.reset();
+    c.close();
+    c.open(sciezka, DomyslneParametryPolaczenia(), Connection::Access::Embedded);
+    for (const char* sql : {"drop trigger PACJENCI_SLOWA_AIU", "drop trigger PACJENCI_SLOWA_AD",
+                            "drop procedure SLOWA_SZUKANIA", "drop table PACJENCI_SLOWA",
+                            "delete from ORBE_ZMIANY where NAZWA = '030_slowa_pacjentow'"}) {
+      Statement st(c, QString::fromLatin1(sql));
+      st.execute();
+      c.commitRetaining();
+    }
     t.restart();
     upgradeSchema(c);
     Statement ile(c, QStringLiteral("select count(*) from PACJENCI_SLOWA"));
@@ -297,6 +306,9 @@ int main(int argc, char** argv) {
     std::printf("\nschema step 030 on this register: %.1f s for %d words\n", t.elapsed() / 1000.0,
                 ile.rows().value(0).value(0).toInt());
     c.commitRetaining();
+    goly = std::make_unique<Goly>(sciezka);
+    lista = std::make_unique<PacjenciDane>(c);
+    lista->OtworzLekarzy();
     tabela("words written by the schema step");
   } else {
     tabela("words as found");
@@ -312,7 +324,7 @@ int main(int argc, char** argv) {
   }
   Statement wizyty(c, QString::fromLatin1(kWizyty).replace(QStringLiteral("?"), QStringLiteral("current_date")));
   std::printf("free-slot visits\n  %s\n", qPrintable(wizyty.plan().trimmed()));
-  lista.Zamknij();
+  lista->Zamknij();
   c.close();
   return 0;
 }
