@@ -136,6 +136,8 @@ class TForm1 : public QMainWindow {
   QAction *aWizytaNowa, *aWizytaWgGrafiku, *aWizytaEdytuj, *aWizytaUsun, *aPacjenci, *aLekarze, *aHarmonogram,
       *aPorady, *aBadania, *aZamknij, *aWydruk, *aEksportDeklaracji, *aEksportWizyt, *aZleconeBadania, *aBazaDanych,
       *aOpcje, *aZaloguj, *aWyloguj, *aOProgramie, *aZakladkaPoprzednia, *aZakladkaNastepna;
+  // The earliest free times of a doctor or of all (TForm1WolneTerminy.cpp).
+  QAction* aWolneTerminy = nullptr;
 
   QDateEdit* DateTimePicker1 = nullptr;
   PanelSiatki* panelSiatki = nullptr;
