@@ -6,12 +6,15 @@ set -euo pipefail
 PACKAGES=(
   cmake g++ make pkg-config ccache
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
+  qt6-translations-l10n
   firebird3.0-server-core firebird3.0-utils firebird-dev libfbclient2
   firebird3.0-server
   libgtest-dev googletest
   libzint-dev libkainjow-mustache-dev
   fonts-liberation fonts-dejavu-core
   poppler-utils
+  dpkg-dev desktop-file-utils
+  cups printer-driver-cups-pdf zbar-tools
 )
 
 missing=()

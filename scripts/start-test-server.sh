@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Starts a Firebird server on 127.0.0.1:3050 for the multi-workstation tests,
-# with SYSDBA's password set to the program's default. Prints the server's PID
-# file path; stop it with scripts/stop-test-server.sh.
+# with SYSDBA's password set to the program's default. That password is public:
+# this is a server for tests only, and `orbe-admin status` and `serwer init`
+# warn whenever a server accepts it. Stop it with scripts/stop-test-server.sh.
 set -euo pipefail
 PIDFILE=${ORBE_SERVER_PIDFILE:-/tmp/orbe-firebird.pid}
 PASSWORD=${ORBE_SYSDBA_PASSWORD:-quillfern}
@@ -25,6 +26,9 @@ echo $! >"$PIDFILE"
 for _ in $(seq 1 50); do
   if (exec 3<>/dev/tcp/127.0.0.1/3050) 2>/dev/null; then
     echo "start-test-server: listening on 127.0.0.1:3050 (pid $(cat "$PIDFILE"))"
+    if [ "$PASSWORD" = quillfern ]; then
+      echo "start-test-server: SYSDBA keeps the program's public default password; use this server for tests only" >&2
+    fi
     exit 0
   fi
   sleep 0.2

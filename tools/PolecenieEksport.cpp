@@ -4,6 +4,7 @@
 #include "Admin.h"
 #include "Polecenia.h"
 
+#include "common/SafeFile.h"
 #include "db/DbError.h"
 #include "exports/EksportDane.h"
 #include "exports/PlikCSV.h"
@@ -19,6 +20,11 @@ static int Eksport(const QStringList& args, const char* plikSzablonu, Eksportuj 
     Admin::err() << "Podaj miesiąc jako RRRR-MM (rok " << RokEksportuOd << "-" << RokEksportuDo
                  << ") i nazwę pliku CSV." << Qt::endl;
     return 1;
+  }
+  // A device, a folder or a pipe is refused before any work is done.
+  if (const QString odmowa = SafeFile::refusal(args.at(1)); !odmowa.isEmpty()) {
+    Admin::err() << odmowa << Qt::endl;
+    return 2;
   }
   const StanProgramu stan = Admin::WczytajStan();
   const QString sciezkaSzablonu = stan.KatalogDanych + QString::fromLatin1(plikSzablonu);

@@ -4,6 +4,7 @@
 
 #include "db/DbError.h"
 #include "patients/ImportDeklaracji.h"
+#include "patients/ImportDeklaracjiBlokada.h"
 
 #include <QFileInfo>
 
@@ -19,8 +20,13 @@ int PolecenieImport(const QStringList& args) {
   const StanProgramu stan = Admin::WczytajStan();
   Connection c;
   Admin::Polacz(c, stan);
-  const WynikImportu w = ImportujDeklaracje(c, args[0], stan.KatalogDanych, {},
-                                            [](const QString& k) { Admin::out() << k << "\n\n"; });
+  WynikImportu w;
+  try {
+    w = ImportujDeklaracje(c, args[0], stan.KatalogDanych, {}, [](const QString& k) { Admin::out() << k << "\n\n"; });
+  } catch (const ImportTrwa& e) {
+    Admin::err() << e.message() << Qt::endl;
+    return 4;
+  }
   using namespace ImportDeklaracji;
   Admin::out() << "Zaktualizowano: " << w.listy.zaktualizowane.size() << "\nDodano: " << w.listy.dodane.size()
                << "\nBez PESEL: " << w.listy.lista(ListaUwag::BezPesel).size()

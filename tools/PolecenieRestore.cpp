@@ -1,18 +1,23 @@
 // orbe-admin restore FILE [--force] [-v]: the clinic database from a backup.
+// With --force the database in place is first kept in a safety copy and comes
+// back from it when anything fails.
 #include "Admin.h"
 #include "PolecenieKopii.h"
 #include "Polecenia.h"
 
-#include "db/DbError.h"
 #include "db/ParametryPolaczenia.h"
-#include "db/Services.h"
+#include "db/SafeBackup.h"
 
 #include <QFile>
 
 namespace {
 
+QString nazwa(const BazaDanychReguly::ZadanieUslugi& z) {
+  return (z.serwer.isEmpty() ? QString() : z.serwer + u':') + z.baza;
+}
+
 int istnieje(const BazaDanychReguly::ZadanieUslugi& z) {
-  Admin::err() << "Baza danych " << (z.serwer.isEmpty() ? QString() : z.serwer + u':') << z.baza
+  Admin::err() << "Baza danych " << nazwa(z)
                << " istnieje. Aby ją zastąpić kopią, dodaj --force (wszyscy użytkownicy muszą się odłączyć)."
                << Qt::endl;
   return 3;
@@ -37,26 +42,23 @@ int PolecenieRestore(const QStringList& argumenty) {
   // A remote file cannot be seen from here; without --force the server itself
   // refuses to overwrite an existing database.
   if (!nadpisz && !z.zdalne && QFile::exists(z.baza)) return istnieje(z);
-  try {
-    Services uslugi(z.serwer, ParametryPolaczenia(stan.KatalogDanych));
-    uslugi.restore(
-        z.plik, z.baza,
-        [&](const QString& l) {
-          if (szczegoly) Admin::out() << l << Qt::endl;
-        },
-        nadpisz);
-    uslugi.detach();
-  } catch (const DbError& e) {
-    if (!nadpisz && e.message().contains(QStringLiteral("already exists"))) return istnieje(z);
-    Admin::err() << BazaDanychReguly::TekstBleduOdtwarzania(e.message()) << Qt::endl;
-    return 2;
+  const ServiceJob zadanie{z.serwer, z.baza, z.plik, ParametryPolaczenia(stan.KatalogDanych)};
+  const RestoreOutcome wynik = restoreSafely(
+      zadanie,
+      [&](const QString& l) {
+        if (szczegoly) Admin::out() << l << Qt::endl;
+      },
+      nadpisz);
+  if (!wynik.ok) {
+    if (!nadpisz && wynik.error.contains(QStringLiteral("already exists"))) return istnieje(z);
+    Admin::err() << BazaDanychReguly::TekstBleduOdtwarzania(wynik.error,
+                                                           wynik.safetyCopyUsed ? wynik.safetyCopy : QString(),
+                                                           !wynik.safetyCopyFailed)
+                 << Qt::endl;
+    return wynik.safetyCopyFailed ? 4 : 2;
   }
-  if (!z.zdalne) {
-    // A local server reads the file as its own user (as after init).
-    QFile::setPermissions(z.baza, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup |
-                                      QFile::ReadOther | QFile::WriteOther);
-  }
-  Admin::out() << "Odtworzono bazę danych " << (z.serwer.isEmpty() ? QString() : z.serwer + u':') << z.baza
-               << " z pliku " << z.plik << Qt::endl;
+  Admin::out() << "Odtworzono bazę danych " << nazwa(z) << " z pliku " << z.plik << Qt::endl;
+  if (!wynik.safetyCopy.isEmpty())
+    Admin::out() << "Poprzednia baza danych jest w kopii bezpieczeństwa " << wynik.safetyCopy << Qt::endl;
   return 0;
 }

@@ -3,6 +3,7 @@
 #include "common/Formaty.h"
 #include "db/ParametryPolaczenia.h"
 
+#include <QRegularExpression>
 #include <algorithm>
 
 namespace BazaDanychReguly {
@@ -39,6 +40,34 @@ QString TekstBleduOdtwarzania(const QString& blad) {
   else
     t += u':';
   return t + u'\n' + blad;
+}
+
+QString TekstBleduOdtwarzania(const QString& blad, const QString& kopiaBezpieczenstwa, bool przywrocona) {
+  QString t = TekstBleduOdtwarzania(blad);
+  if (kopiaBezpieczenstwa.isEmpty()) return t;
+  if (przywrocona)
+    t += QStringLiteral("\nPrzywrócono poprzednią bazę danych z kopii bezpieczeństwa: ") + kopiaBezpieczenstwa;
+  else
+    t += QStringLiteral("\nPoprzednia baza danych jest w kopii bezpieczeństwa: ") + kopiaBezpieczenstwa;
+  return t;
+}
+
+QString TekstOstatniejKopii(const QDate& ostatnia) {
+  return QStringLiteral("Ostatnia kopia: ") +
+         (ostatnia.isValid() ? Formaty::data(ostatnia) : QStringLiteral("brak"));
+}
+
+bool KopiaNieaktualna(const QDate& ostatnia, const QDate& dzis) {
+  return !ostatnia.isValid() || ostatnia.daysTo(dzis) > 7;
+}
+
+QString NazwaKopiiSerii(const QDateTime& kiedy) {
+  return QStringLiteral("ORBE_") + kiedy.toString(QStringLiteral("yyyy-MM-dd_HHmmss")) + QStringLiteral(".FBK");
+}
+
+bool PlikSeriiKopii(const QString& nazwa) {
+  static const QRegularExpression wzor(QStringLiteral("^ORBE_\\d{4}-\\d{2}-\\d{2}_\\d{6}\\.FBK$"));
+  return wzor.match(nazwa).hasMatch();
 }
 
 QString TekstBleduUsuwaniaParametrow(const QString& blad) {

@@ -2,6 +2,7 @@
 // Rules of the database window: backup file names, the remote backup folder,
 // what the backup and restore services are given, and the failure messages.
 #include <QDate>
+#include <QDateTime>
 #include <QString>
 
 namespace BazaDanychReguly {
@@ -34,6 +35,18 @@ ZadanieUslugi ZadanieZdalne(const QString& host, const QString& dir, const QStri
 QString TekstBleduKopii(const QString& blad);
 // Names the likely cause when the server says the database might be in use.
 QString TekstBleduOdtwarzania(const QString& blad);
+// The same after a restore that took a safety copy: when the old database
+// was put back from it (or putting it back failed), a line names the copy.
+QString TekstBleduOdtwarzania(const QString& blad, const QString& kopiaBezpieczenstwa, bool przywrocona);
 QString TekstBleduUsuwaniaParametrow(const QString& blad);
+
+// "Ostatnia kopia: DD-MM-YYYY", or "Ostatnia kopia: brak" without one.
+QString TekstOstatniejKopii(const QDate& ostatnia);
+// A backup older than seven days, or none, needs someone's attention.
+bool KopiaNieaktualna(const QDate& ostatnia, const QDate& dzis);
+// The name of a backup of a series: ORBE_YYYY-MM-DD_HHMMSS.FBK.
+QString NazwaKopiiSerii(const QDateTime& kiedy);
+// Whether a file name is one of a series (so that only those are ever removed).
+bool PlikSeriiKopii(const QString& nazwa);
 
 }  // namespace BazaDanychReguly

@@ -18,7 +18,7 @@ class QPushButton;
 class QRadioButton;
 class QStackedWidget;
 struct StanProgramu;
-class Services;
+struct ServiceJob;
 
 class TForm_BazaDanych : public QDialog {
   Q_OBJECT
@@ -92,11 +92,11 @@ class TForm_BazaDanych : public QDialog {
   void DopiszLinie(const QString& linia);
   // While a backup or restore runs the window can neither close nor start another.
   void UstawTrwanie(bool trwa);
-  // One backup or restore: the service run with the hourglass and the window
-  // locked, its lines in the progress box; the server's text when it failed.
+  // One backup or restore: the job run with the hourglass and the window
+  // locked, its lines in the progress box.
   using LiniaUslugi = std::function<void(const QString&)>;
-  using AkcjaUslugi = std::function<void(Services&, const LiniaUslugi&)>;
-  std::optional<QString> UruchomUsluge(const BazaDanychReguly::ZadanieUslugi& z, const AkcjaUslugi& akcja);
+  using AkcjaUslugi = std::function<void(const ServiceJob&, const LiniaUslugi&)>;
+  void UruchomUsluge(const BazaDanychReguly::ZadanieUslugi& z, const AkcjaUslugi& akcja);
   void ZakonczUsluge(bool udana, const QString& udane, const QString& nieudane);
   BazaDanychReguly::ZadanieUslugi ZadanieZdalneZOkna();
 

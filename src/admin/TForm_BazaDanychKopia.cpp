@@ -5,7 +5,8 @@
 #include "app/StanProgramu.h"
 #include "db/DbError.h"
 #include "db/ParametryPolaczenia.h"
-#include "db/Services.h"
+#include "db/SafeBackup.h"
+#include "db/OstatniaKopia.h"
 #include "ui/Klepsydra.h"
 #include "ui/Komunikaty.h"
 
@@ -65,8 +66,16 @@ void TForm_BazaDanych::WykonajBackup() {
   } else {
     z = ZadanieZdalneZOkna();
   }
-  const std::optional<QString> blad = UruchomUsluge(z, [&](Services& uslugi, const LiniaUslugi& linia) {
-    uslugi.backup(z.baza, z.plik, linia);
+  std::optional<QString> blad;
+  UruchomUsluge(z, [&](const ServiceJob& zadanie, const LiniaUslugi& linia) {
+    try {
+      backupChecked(zadanie, linia);
+      // The backup is good whether or not its date could be recorded.
+      const QString niezapisana = ZapiszOstatniaKopie(zadanie);
+      if (!niezapisana.isEmpty()) linia(QStringLiteral("Nie zapisano daty kopii w bazie danych: ") + niezapisana);
+    } catch (const DbError& e) {
+      blad = e.message();
+    }
   });
   ZakonczUsluge(!blad, QStringLiteral("Poprawnie wykonano kopię bazy danych."), TekstBleduKopii(blad.value_or(QString())));
 }
@@ -85,11 +94,11 @@ void TForm_BazaDanych::WykonajRestore() {
   } else {
     z = ZadanieZdalneZOkna();
   }
-  const std::optional<QString> blad = UruchomUsluge(z, [&](Services& uslugi, const LiniaUslugi& linia) {
-    uslugi.restore(z.plik, z.baza, linia);
-  });
-  ZakonczUsluge(!blad, QStringLiteral("Poprawnie odtworzono bazę danych z kopii"),
-                TekstBleduOdtwarzania(blad.value_or(QString())));
+  RestoreOutcome wynik;
+  UruchomUsluge(z, [&](const ServiceJob& zadanie, const LiniaUslugi& linia) { wynik = restoreSafely(zadanie, linia); });
+  ZakonczUsluge(wynik.ok, QStringLiteral("Poprawnie odtworzono bazę danych z kopii"),
+                TekstBleduOdtwarzania(wynik.error, wynik.safetyCopyUsed ? wynik.safetyCopy : QString(),
+                                      !wynik.safetyCopyFailed));
 }
 
 ZadanieUslugi TForm_BazaDanych::ZadanieZdalneZOkna() {
@@ -97,23 +106,15 @@ ZadanieUslugi TForm_BazaDanych::ZadanieZdalneZOkna() {
   return ZadanieZdalne(stan_->Host, stan_->Dir, Edit5->text(), Edit6->text());
 }
 
-std::optional<QString> TForm_BazaDanych::UruchomUsluge(const ZadanieUslugi& z, const AkcjaUslugi& akcja) {
-  const QStringList parametry = ParametryPolaczenia(stan_->KatalogDanych);
+void TForm_BazaDanych::UruchomUsluge(const ZadanieUslugi& z, const AkcjaUslugi& akcja) {
+  const ServiceJob zadanie{z.serwer, z.baza, z.plik, ParametryPolaczenia(stan_->KatalogDanych)};
   UstawTrwanie(true);
-  std::optional<QString> blad;
   {
     Klepsydra klepsydra;
-    try {
-      Services uslugi(z.serwer, parametry);
-      akcja(uslugi, [this](const QString& l) { DopiszLinie(l); });
-      uslugi.detach();
-    } catch (const DbError& e) {
-      blad = e.message();
-    }
+    akcja(zadanie, [this](const QString& l) { DopiszLinie(l); });
   }
   stan_->LastBackupDir = FolderPliku(z.plik);
   UstawTrwanie(false);
-  return blad;
 }
 
 void TForm_BazaDanych::ZakonczUsluge(bool udana, const QString& udane, const QString& nieudane) {

@@ -3,6 +3,7 @@
 #include "admin/OpcjeReguly.h"
 #include "app/PlikLogowania.h"
 #include "common/Win1250.h"
+#include "reports/Drukarki.h"
 #include "schedule/FiltrSkanera.h"
 #include "ui/Komunikaty.h"
 
@@ -14,7 +15,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
-#include <QPrinterInfo>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStackedWidget>
@@ -28,7 +28,7 @@ TForm_Opcje::TForm_Opcje(StanProgramu& stan, QWidget* parent) : QDialog(parent),
   setWindowTitle(QStringLiteral("Opcje"));
   setModal(true);
   resize(640, 430);
-  ZrodloDrukarek = [] { return QPrinterInfo::availablePrinterNames(); };
+  ZrodloDrukarek = [] { return drukarki().Nazwy(); };
 
   ListBox1 = new QListWidget(this);
   ListBox1->setObjectName(QStringLiteral("ListBox1"));
@@ -193,7 +193,12 @@ void TForm_Opcje::btnZapiszParametryLogowaniaClick() {
 }
 
 void TForm_Opcje::btnWylaczLogowanieClick() {
-  QFile::remove(PlikLogowania());
+  // Login stays on while the file is there: a delete that failed is said, not
+  // shown as "WYŁĄCZONE".
+  QFile plik(PlikLogowania());
+  if (plik.exists() && !plik.remove())
+    throw std::runtime_error(
+        QStringLiteral("Nie można usunąć pliku %1\n%2").arg(PlikLogowania(), plik.errorString()).toStdString());
   Edit3->clear();
   Edit4->clear();
   ZmianaLogowania = true;

@@ -1,7 +1,9 @@
 #include "app/Aplikacja.h"
 
+#include "app/Tlumaczenia.h"
 #include "ui/Komunikaty.h"
 
+#include <QIcon>
 #include <QSocketNotifier>
 #include <csignal>
 #include <exception>
@@ -26,13 +28,18 @@ Aplikacja::Aplikacja(int& argc, char** argv) : QApplication(argc, argv) {
   setApplicationName(QStringLiteral("ORBE"));
   setApplicationDisplayName(QStringLiteral("ORBE"));
   setOrganizationName(QStringLiteral("Halvik"));
+  Tlumaczenia::Zaladuj(*this);
+  // The menu entry's name and icon, so the desktop shows the window under them.
+  setDesktopFileName(QStringLiteral("orbe"));
+  QIcon ikona;
+  for (const char* plik : {":/ikony/orbe-32.png", ":/ikony/orbe-256.png"}) ikona.addFile(QString::fromLatin1(plik));
+  setWindowIcon(ikona);
   if (::socketpair(AF_UNIX, SOCK_STREAM, 0, gniazdaSygnalu) == 0) {
     auto* powiadamiacz = new QSocketNotifier(gniazdaSygnalu[1], QSocketNotifier::Read, this);
     connect(powiadamiacz, &QSocketNotifier::activated, this, [] {
       char znak;
       [[maybe_unused]] const ssize_t n = ::read(gniazdaSygnalu[1], &znak, 1);
-      closeAllWindows();
-      quit();
+      ZakonczPoSygnale();
     });
     struct sigaction akcja = {};
     akcja.sa_handler = naSygnal;
@@ -40,6 +47,13 @@ Aplikacja::Aplikacja(int& argc, char** argv) : QApplication(argc, argv) {
     akcja.sa_flags = SA_RESTART;
     for (int sygnal : {SIGTERM, SIGINT, SIGHUP}) ::sigaction(sygnal, &akcja, nullptr);
   }
+}
+
+void Aplikacja::ZakonczPoSygnale() {
+  // Every event loop is told to end first, so that no box a closing window
+  // might show waits for an answer nobody will give.
+  quit();
+  closeAllWindows();
 }
 
 void PokazBlad(const std::exception_ptr& blad) {

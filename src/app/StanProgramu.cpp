@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <algorithm>
+#include <QSysInfo>
 
 static QString zUkosnikiem(QString p) {
   if (!p.endsWith(u'/')) p += u'/';
@@ -18,6 +20,10 @@ QString DomyslnyKatalogDanych() {
   if (QFileInfo(wspolny).isDir()) return wspolny;
   return zUkosnikiem(QDir::homePath() + QStringLiteral("/.local/share/Halvik/orbe"));
 }
+
+QString KatalogBlokad(const QString& katalogDanych) { return katalogDanych + QStringLiteral("blokady/"); }
+
+int MinutyWylogowania(int minuty) { return minuty == 0 ? 0 : std::clamp(minuty, 1, 24 * 60); }
 
 void UstalKatalogi(StanProgramu& stan, const QString& katalogProgramu) {
   stan.KatalogProgramu = zUkosnikiem(katalogProgramu);
@@ -40,7 +46,8 @@ void CzytajUstawienia(StanProgramu& s) {
   s.eksport_dir = ini.czytajTekst("Katalogi", "eksport_dir", s.KatalogDokumentow);
   s.drukarka_biletow = ini.czytajTekst("Drukowanie", "drukarka_biletow", "---");
   s.drukarka_kart = ini.czytajTekst("Drukowanie", "drukarka_kart", "---");
-  s.logow_timeout = ini.czytajLiczbe("Logowanie", "logow_timeout", 10);
+  s.logow_timeout = MinutyWylogowania(ini.czytajLiczbe("Logowanie", "logow_timeout", 10));
+  s.Stanowisko = ini.czytajTekst("Stanowisko", "nazwa", "").trimmed();
   for (int i = 0; i < s.SzerKolumn.size(); ++i)
     s.SzerKolumn[i] = ini.czytajLiczbe("SzerKolumn", QString::number(i), s.SzerKolumn[i]);
 }
@@ -61,6 +68,10 @@ void ZapiszUstawienia(const StanProgramu& s) {
   for (int i = 0; i < s.SzerKolumn.size(); ++i) ini.zapiszLiczbe("SzerKolumn", QString::number(i), s.SzerKolumn[i]);
   // A missing or read-only data folder loses this run's settings, nothing more.
   (void)ini.zapisz();
+}
+
+QString NazwaStanowiska(const StanProgramu& s) {
+  return s.Stanowisko.isEmpty() ? QSysInfo::machineHostName() : s.Stanowisko;
 }
 
 QString WersjaProduktu(const QString& nazwa) {

@@ -1,12 +1,16 @@
 #include "app/TForm1.h"
 
+#include "admin/BazaDanychReguly.h"
 #include "app/PanelSiatki.h"
+#include "app/ZaslonaOkien.h"
 #include "db/DbError.h"
+#include "db/OstatniaKopia.h"
 #include "db/ParametryPolaczenia.h"
 #include "db/SchemaUpgrade.h"
 #include "schedule/FiltrSkanera.h"
 #include "schedule/SiatkaWizytDane.h"
 #include "ui/Klepsydra.h"
+#include "ui/Kolory.h"
 #include "ui/Komunikaty.h"
 
 #include <QAction>
@@ -15,6 +19,7 @@
 #include <QDateEdit>
 #include <QFile>
 #include <QLabel>
+#include <QScreen>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QVBoxLayout>
@@ -50,17 +55,34 @@ TForm1::TForm1() {
   UtworzPasekStanu();
   UtworzSiatke();
   PodlaczAkcje();
+  UtworzZdarzenia();
 
   timer_Start.setSingleShot(true);
   timer_Start.setInterval(100);
   connect(&timer_Start, &QTimer::timeout, this, &TForm1::timer_StartTimer);
+  bezAktywacji_.setSingleShot(true);
+  bezAktywacji_.setInterval(1000);
+  connect(&bezAktywacji_, &QTimer::timeout, this, [this] {
+    if (!pierwszaAktywacja_) return;
+    Zmaksymalizuj();
+    UzbrojStart();
+  });
   timerLogowanieTimeOut.setSingleShot(true);
+  // A coarse timer may run up to 5% over its interval: half a minute on ten.
+  timerLogowanieTimeOut.setTimerType(Qt::PreciseTimer);
   connect(&timerLogowanieTimeOut, &QTimer::timeout, this, &TForm1::timerLogowanieTimeOutTimer);
+  zaslona_ = new ZaslonaOkien(this);
+  zaslona_->zaloguj = [this] { aZalogujExecute(); };
+  qApp->installEventFilter(this);
+
+  // Every key of the window passes the scanner filter before the grid sees
+  // it: a scan must neither move the grid's selection nor copy anything.
+  filtrSkanera().dolacz(this);
 
   setWindowState(Qt::WindowMaximized);
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1() { qApp->removeEventFilter(this); }
 
 void TForm1::showEvent(QShowEvent* e) {
   QMainWindow::showEvent(e);
@@ -71,12 +93,29 @@ void TForm1::showEvent(QShowEvent* e) {
   Stan.Zalogowany = false;
   if (!Stan.LogowanieWlaczone) UstawPanel(2, QStringLiteral("Bez logowania"));
   OdswiezAkcje();
+  // Without a window manager no activation ever comes.
+  bezAktywacji_.start();
+}
+
+void TForm1::UzbrojStart() {
+  if (!pierwszaAktywacja_) return;
+  pierwszaAktywacja_ = false;
+  bezAktywacji_.stop();
+  timer_Start.start();
+}
+
+void TForm1::Zmaksymalizuj() {
+  if (!(windowState() & Qt::WindowMaximized) || !screen()) return;
+  const QRect obszar = screen()->availableGeometry();
+  if (frameGeometry() == obszar) return;
+  setGeometry(obszar);
+  // Moving a window by hand clears the flag; it still asks to be maximised.
+  setWindowState(windowState() | Qt::WindowMaximized);
 }
 
 bool TForm1::event(QEvent* e) {
   if (e->type() == QEvent::WindowActivate && pierwszaAktywacja_) {
-    pierwszaAktywacja_ = false;
-    timer_Start.start();
+    UzbrojStart();
   } else if (e->type() == QEvent::StatusTip) {
     // Every hint shown also goes to the last status panel.
     UstawPanel(5, static_cast<QStatusTipEvent*>(e)->tip());
@@ -86,10 +125,23 @@ bool TForm1::event(QEvent* e) {
 }
 
 void TForm1::keyPressEvent(QKeyEvent* e) {
-  if (filtrSkanera().filtruj(FiltrSkanera::ZnakKlawisza(e))) return;
+  // The scanner filter has seen the key already (it watches the whole window).
   ZatrzymajOdliczanie();
   WznowOdliczanie();
   QMainWindow::keyPressEvent(e);
+}
+
+bool TForm1::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
+  switch (zdarzenie->type()) {
+    case QEvent::KeyPress:
+    case QEvent::MouseButtonPress:
+    case QEvent::Wheel:
+      if (timerLogowanieTimeOut.isActive()) WznowOdliczanie();
+      break;
+    default:
+      break;
+  }
+  return QMainWindow::eventFilter(obiekt, zdarzenie);
 }
 
 void TForm1::timer_StartTimer() {
@@ -97,9 +149,11 @@ void TForm1::timer_StartTimer() {
   if (startWykonany_) return;
   startWykonany_ = true;
   pierwszaAktywacja_ = false;
+  bezAktywacji_.stop();
   aBazaDanych->setEnabled(false);
   aOpcje->setEnabled(false);
   PolaczZBaza(true);
+  if (zamkniety_) return;
   if (Polaczony()) {
     PoPolaczeniu();
     panelSiatki->show();
@@ -114,9 +168,11 @@ void TForm1::timer_StartTimer() {
 }
 
 void TForm1::closeEvent(QCloseEvent* e) {
+  zamkniety_ = true;
   filtrSkanera().zatrzymaj();
   timerLogowanieTimeOut.stop();
   ZapiszUstawienia(Stan);
+  ZatrzymajZdarzenia();
   try {
     polaczenie_.close();
   } catch (...) {
@@ -131,17 +187,23 @@ void TForm1::PolaczZBaza(bool pokazOkno) {
   for (;;) {
     UstawPanel(1, QStringLiteral("ŁĄCZENIE"));
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    // The window closed meanwhile (a signal ends the program): no new attempt.
+    if (zamkniety_) break;
     const QString nazwa = NazwaBazy(Stan.KatalogDanych, Stan.Host, Stan.Dir);
     try {
+      // Who changes what is written by the database's triggers from these.
+      polaczenie_.setSessionVariable(QStringLiteral("ORBE_STANOWISKO"), NazwaStanowiska(Stan));
       polaczenie_.open(nazwa, ParametryPolaczenia(Stan.KatalogDanych));
       UzupelnijSchemat();
+      UruchomZdarzenia();
       break;
     } catch (const DbError& e) {
       komunikaty().sygnal();
       UstawPanel(1, QStringLiteral("BŁĄD"));
       komunikaty().komunikat(QStringLiteral("Błąd otwarcia:\n") + e.message());
-      if (!flaga) break;
+      if (!flaga || zamkniety_) break;
       flaga = PokazOknoBazyDanych();
+      if (zamkniety_) break;
       ZapiszUstawienia(Stan);
       if (!flaga) break;
     }
@@ -150,6 +212,31 @@ void TForm1::PolaczZBaza(bool pokazOkno) {
     UstawPanel(1, Stan.Host.isEmpty() ? QStringLiteral("lokalna") : Stan.Host);
   else
     UstawPanel(1, QStringLiteral("Niepodłączony"));
+  PokazOstatniaKopie();
+}
+
+void TForm1::PokazOstatniaKopie() {
+  if (!polaczenie_.isOpen()) {
+    lblOstatniaKopia->clear();
+    lblOstatniaKopia->setAutoFillBackground(false);
+    return;
+  }
+  std::optional<QDateTime> kiedy;
+  try {
+    kiedy = OstatniaKopia(polaczenie_);
+  } catch (const DbError&) {
+    // Without the record the warning below still shows.
+  }
+  const QDate dzien = kiedy ? kiedy->date() : QDate();
+  const bool stara = BazaDanychReguly::KopiaNieaktualna(dzien, QDate::currentDate());
+  lblOstatniaKopia->setText(BazaDanychReguly::TekstOstatniejKopii(dzien));
+  lblOstatniaKopia->setToolTip(stara ? QStringLiteral("Kopia bazy danych jest starsza niż 7 dni albo nie ma żadnej: "
+                                                      "wykonaj kopię (Narzędzia - Baza danych).")
+                                     : QString());
+  QPalette p = lblOstatniaKopia->palette();
+  p.setColor(QPalette::Window, Kolory::PolePuste);
+  lblOstatniaKopia->setPalette(p);
+  lblOstatniaKopia->setAutoFillBackground(stara);
 }
 
 void TForm1::UzupelnijSchemat() {
@@ -174,6 +261,7 @@ void TForm1::aBazaDanychExecute() {
   const bool pokazPonownie = PokazOknoBazyDanych();
   ZapiszUstawienia(Stan);
   PolaczZBaza(pokazPonownie);
+  if (zamkniety_) return;
   if (Polaczony()) {
     PoPolaczeniu();
     panelSiatki->show();
@@ -192,8 +280,9 @@ void TForm1::ZastosujLogowanie() {
 void TForm1::ZatrzymajOdliczanie() { timerLogowanieTimeOut.stop(); }
 
 void TForm1::WznowOdliczanie() {
-  if (Stan.LogowanieWlaczone && Stan.Zalogowany && Stan.logow_timeout > 0) {
-    timerLogowanieTimeOut.setInterval(Stan.logow_timeout * 60000);
+  const int minuty = MinutyWylogowania(Stan.logow_timeout);
+  if (Stan.LogowanieWlaczone && Stan.Zalogowany && minuty > 0) {
+    timerLogowanieTimeOut.setInterval(minuty * 60000);
     timerLogowanieTimeOut.start();
   }
 }
@@ -226,4 +315,8 @@ void TForm1::UtworzPasekStanu() {
     statusBar()->addWidget(l, i == 5 ? 1 : 0);
     panele_[i] = l;
   }
+  lblOstatniaKopia = new QLabel(statusBar());
+  lblOstatniaKopia->setObjectName(QStringLiteral("lblOstatniaKopia"));
+  lblOstatniaKopia->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  statusBar()->addPermanentWidget(lblOstatniaKopia);
 }

@@ -7,6 +7,7 @@
 #include "db/Connection.h"
 
 #include <QMainWindow>
+#include <QSet>
 #include <QTime>
 #include <QTimer>
 #include <array>
@@ -17,11 +18,14 @@ class QDateEdit;
 class QLabel;
 class QMenu;
 class Dataset;
+class EventListener;
+class OczekujaceZmiany;
 class PanelSiatki;
 class SiatkaDniaWidok;
 class SiatkaWizytDane;
 class ZakladkiLekarzy;
 class Raport;
+class ZaslonaOkien;
 
 class TForm1 : public QMainWindow {
   Q_OBJECT
@@ -53,16 +57,39 @@ class TForm1 : public QMainWindow {
   void PokazLogowanie();
   void aZalogujExecute();
   void aWylogujExecute();
-  // The inactivity countdown ran out: the grid goes first, then the prompt.
+  // The logged-in user (none without login) for the database's history.
+  void UstawUzytkownika();
+  // The inactivity countdown ran out: the grid and every open window are
+  // covered first, then the prompt; a successful login uncovers them.
   void timerLogowanieTimeOutTimer();
+  // The covers over the open windows while nobody is logged in after a timeout.
+  ZaslonaOkien& Zaslona() { return *zaslona_; }
 
-  // The inactivity countdown: stopped at the start of every command and re-armed at its end.
+  // The inactivity countdown: started afresh by every command, key and click
+  // anywhere in the program while someone is logged in; stopped at a logout.
   void ZatrzymajOdliczanie();
   void WznowOdliczanie();
 
+  // --- Changes from other workstations (TForm1Zmiany.cpp) ---
+  // The database's events: what other workstations commit reaches the grid
+  // at once. Started after every successful connect, stopped when it closes.
+  EventListener* Zdarzenia = nullptr;
+  // Without events the shown day is read again this often (15 s).
+  QTimer timerOdswiezania;
+  // Rebuilds what the named events touched (ZdarzeniaBazy), keeping the
+  // doctor, the date, the selected row and the scroll position.
+  void OdswiezZmiany(const QSet<QString>& nazwy);
+  // The events cannot be had: says so once in the status bar and falls back
+  // to the periodic refresh of the shown day.
+  void ZdarzeniaNiedostepne(const QString& powod);
+  OczekujaceZmiany* Oczekujace() const { return oczekujace_; }
+
   // --- Day grid and doctor tabs (TForm1Siatka.cpp) ---
-  // Reloads the doctor tabs and ListaLekarzy from LEKARZE (first tab selected).
-  void WczytajLekarzy();
+  // Reloads the doctor tabs and ListaLekarzy from LEKARZE (first tab selected);
+  // an empty list is reported unless `zKomunikatem` is false.
+  void WczytajLekarzy(bool zKomunikatem = true);
+  // BiezacyLekarz and the doctor colours from the selected tab.
+  void UstawLekarzaZakladki();
   // The tab change: doctor colours, BiezacyLekarz, both queries, rebuild, row by time.
   void ZmianaZakladki();
   // Selects the tab whose ListaLekarzy entry has this ID (none when absent).
@@ -100,11 +127,17 @@ class TForm1 : public QMainWindow {
 
   void UstawPanel(int numer, const QString& tekst);
   QString TekstPanelu(int numer) const;
+  // "Ostatnia kopia: DD-MM-YYYY" at the right of the status bar, on a light
+  // red ground when the last good backup is older than a week or missing.
+  QLabel* lblOstatniaKopia = nullptr;
+  void PokazOstatniaKopie();
 
   // Actions, in the order of the window's action table.
   QAction *aWizytaNowa, *aWizytaWgGrafiku, *aWizytaEdytuj, *aWizytaUsun, *aPacjenci, *aLekarze, *aHarmonogram,
       *aPorady, *aBadania, *aZamknij, *aWydruk, *aEksportDeklaracji, *aEksportWizyt, *aZleconeBadania, *aBazaDanych,
       *aOpcje, *aZaloguj, *aWyloguj, *aOProgramie, *aZakladkaPoprzednia, *aZakladkaNastepna;
+  // The earliest free times of a doctor or of all (TForm1WolneTerminy.cpp).
+  QAction* aWolneTerminy = nullptr;
 
   QDateEdit* DateTimePicker1 = nullptr;
   PanelSiatki* panelSiatki = nullptr;
@@ -113,7 +146,9 @@ class TForm1 : public QMainWindow {
   // The report of the day visit list; it keeps its template from one printout to the next.
   Raport* RaportWizyt = nullptr;
 
-  // Runs the start-up sequence now (the 100 ms timer does it after the first activation).
+  // Runs the start-up sequence now. The 100 ms timer does it after the first
+  // activation or, when none comes within a second of the first show (no
+  // window manager), after that second.
   void timer_StartTimer();
   bool StartWykonany() const { return startWykonany_; }
 
@@ -122,6 +157,8 @@ class TForm1 : public QMainWindow {
   void closeEvent(QCloseEvent* e) override;
   bool event(QEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
+  // Keys and clicks in any window of the program start the countdown afresh.
+  bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
 
  private:
   void UtworzAkcje();
@@ -131,12 +168,19 @@ class TForm1 : public QMainWindow {
   void UtworzSiatke();
   void PodlaczAkcje();
   void SG1DblClick(int wiersz);
+  // Arms timer_Start, once: on the first activation or a second after the first show.
+  void UzbrojStart();
+  // The window asks to be maximised; with no window manager nobody does it.
+  void Zmaksymalizuj();
   // What follows a successful connection: doctors, advice types, the grid.
   void PoPolaczeniu();
   // Shows the database window; returns the state of its "show again" box.
   bool PokazOknoBazyDanych();
   void aBazaDanychExecute();
   void aWydrukExecute();
+  void UtworzZdarzenia();
+  void UruchomZdarzenia();
+  void ZatrzymajZdarzenia();
 
   // State of the grid for the enabling rules.
   struct StanSiatki {
@@ -151,16 +195,21 @@ class TForm1 : public QMainWindow {
   // Declared after the connection: its statements go before the connection does.
   std::unique_ptr<SiatkaWizytDane> daneSiatki_;
   std::array<QLabel*, 6> panele_{};
+  ZaslonaOkien* zaslona_ = nullptr;
+  OczekujaceZmiany* oczekujace_ = nullptr;
   bool pierwszaAktywacja_ = true;
+  QTimer bezAktywacji_;
   bool pokazany_ = false;
   bool startWykonany_ = false;
+  bool zamkniety_ = false;  // closed: the program is ending, nothing starts again
 };
 
-// Pauses the inactivity countdown for one main-window command and sets the
-// enabled state of every action when the command ends, on every path.
+// Starts the inactivity countdown afresh when a main-window command starts
+// and when it ends, and sets the enabled state of every action at its end, on
+// every path. The countdown runs on while the command's window is open.
 class PolecenieGlowne {
  public:
-  explicit PolecenieGlowne(TForm1& okno) : okno_(okno) { okno_.ZatrzymajOdliczanie(); }
+  explicit PolecenieGlowne(TForm1& okno) : okno_(okno) { okno_.WznowOdliczanie(); }
   ~PolecenieGlowne() {
     okno_.WznowOdliczanie();
     okno_.OdswiezAkcje();

@@ -53,7 +53,7 @@ void TForm1::UtworzSiatke() {
       {aPacjenci, Obraz::Pacjenci},       {aLekarze, Obraz::Lekarze},
       {aHarmonogram, Obraz::Harmonogram}, {aWydruk, Obraz::Wydruk},
       {aBazaDanych, Obraz::BazaDanych},   {aOpcje, Obraz::Opcje},
-      {aOProgramie, Obraz::OProgramie}};
+      {aOProgramie, Obraz::OProgramie},   {aWolneTerminy, Obraz::WolneTerminy}};
   for (const auto& [akcja, obraz] : obrazy) akcja->setIcon(Ikony::Ikona(obraz, 32));
   aZakladkaPoprzednia->setIcon(Ikony::Ikona(Obraz::Poprzednia, 16));
   aZakladkaNastepna->setIcon(Ikony::Ikona(Obraz::Nastepna, 16));
@@ -76,7 +76,7 @@ TForm1::StanSiatki TForm1::SiatkaDlaAkcji() const {
   return s;
 }
 
-void TForm1::WczytajLekarzy() {
+void TForm1::WczytajLekarzy(bool zKomunikatem) {
   const auto lekarze = SiatkaWizytDane::LekarzeWUzyciu(polaczenie_);
   Stan.ListaLekarzy.clear();
   QStringList podpisy;
@@ -87,11 +87,19 @@ void TForm1::WczytajLekarzy() {
     kolory << l.kolor;
   }
   TabControl1->UstawZakladki(podpisy, kolory);
-  if (lekarze.empty()) bladWalidacji(QStringLiteral("Nie zdefiniowano listy lekarzy."));
+  if (lekarze.empty() && zKomunikatem) bladWalidacji(QStringLiteral("Nie zdefiniowano listy lekarzy."));
 }
 
 void TForm1::ZmianaZakladki() {
   PolecenieGlowne polecenie(*this);
+  UstawLekarzaZakladki();
+  OtworzWizyty();
+  OtworzHarmonogram();
+  ZbudujSiatke();
+  UstawWierszWgCzasu();
+}
+
+void TForm1::UstawLekarzaZakladki() {
   const int i = TabControl1->Indeks();
   QString klucz;
   KoloryWierszy kolory = SG1->KoloryPozaGodzinami();
@@ -104,10 +112,6 @@ void TForm1::ZmianaZakladki() {
   bool ok = false;
   const int id = klucz.toInt(&ok);
   Stan.BiezacyLekarz = ok ? id : 0;
-  OtworzWizyty();
-  OtworzHarmonogram();
-  ZbudujSiatke();
-  UstawWierszWgCzasu();
 }
 
 void TForm1::WybierzZakladkeLekarza(int id) {

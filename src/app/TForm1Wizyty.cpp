@@ -10,6 +10,7 @@
 #include "visits/TForm_EdycjaWizyty.h"
 #include "schedule/ZakladkiLekarzy.h"
 #include "ui/Komunikaty.h"
+#include "ui/PolecenieListy.h"
 
 #include <QDateEdit>
 
@@ -70,7 +71,8 @@ void aWizytaUsunExecute(TForm1& okno) {
                           QStringLiteral("\n\nNa pewno usunąć wybraną wizytę?");
   if (!komunikaty().pytanie(QStringLiteral("Usunięcie wizyty"), pytanie)) return;
   Dataset& w = *okno.sqlWizyty;
-  if (!w.locate(QStringLiteral("ID"), id)) return;
+  // The visit the question named, found again; one deleted elsewhere meanwhile is reported.
+  if (!PolecenieListy(w, QStringLiteral("WIZYTY")).odszukaj(id)) return;
   w.remove();
   okno.CommitRetaining();
   OdswiezPoEdycji(okno);

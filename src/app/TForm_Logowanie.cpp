@@ -29,6 +29,8 @@ TForm_Logowanie::TForm_Logowanie(QWidget* parent) : QDialog(parent) {
   Edit2->setObjectName(QStringLiteral("Edit2"));
   Edit2->setGeometry(150, 88, 273, 30);
   Edit2->setEchoMode(QLineEdit::Password);
+  // "*" for each character typed, whatever the style would draw.
+  Edit2->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));
   QFont sans(QStringLiteral("MS Sans Serif"));
   sans.setPixelSize(19);
   Edit2->setFont(sans);

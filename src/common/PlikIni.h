@@ -1,6 +1,9 @@
 #pragma once
 // A sectioned key=value settings file (WIN1250, CR LF), read whole and
-// replaced whole. Section and key names compare without regard to case.
+// replaced whole. Section and key names compare without regard to case, on
+// reading and on writing alike: a section or key repeated in another letter
+// case is one, its first spelling and first value kept. A file an editor saved
+// as UTF-8 with a byte-order mark reads as such; it is written back as WIN1250.
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -28,6 +31,8 @@ class PlikIni {
     QList<QPair<QString, QString>> wpisy;
   };
   const QString* znajdz(const QString& sekcja, const QString& klucz) const;
+  int indeksSekcji(const QString& nazwa) const;             // -1 when absent
+  static int indeksWpisu(const Sekcja& s, const QString& klucz);  // -1 when absent
 
   QString sciezka_;
   QList<Sekcja> sekcje_;

@@ -115,18 +115,12 @@ static QByteArray zlozLinie(const QStringList& linie) {
   return bajty;
 }
 
-bool zapiszBajty(const QString& sciezka, const QByteArray& bajty) {
-  QSaveFile plik(sciezka);
-  if (!plik.open(QIODevice::WriteOnly)) return false;
-  if (plik.write(bajty) != bajty.size()) {
-    plik.cancelWriting();
-    return false;
-  }
-  return plik.commit();
+bool zapiszBajty(const QString& sciezka, const QByteArray& bajty, QFileDevice::Permissions tryb) {
+  return SafeFile::write(sciezka, bajty, tryb).isEmpty();
 }
 
-bool zapiszLinie(const QString& sciezka, const QStringList& linie) {
-  return zapiszBajty(sciezka, zlozLinie(linie));
+bool zapiszLinie(const QString& sciezka, const QStringList& linie, QFileDevice::Permissions tryb) {
+  return zapiszBajty(sciezka, zlozLinie(linie), tryb);
 }
 
 struct ZapisLinii::Plik {
@@ -134,7 +128,9 @@ struct ZapisLinii::Plik {
   explicit Plik(const QString& s) : plik(s) {}
 };
 
-ZapisLinii::ZapisLinii(const QString& sciezka) : plik_(std::make_unique<Plik>(sciezka)), sciezka_(sciezka) {
+ZapisLinii::ZapisLinii(const QString& sciezka, QFileDevice::Permissions tryb)
+    : plik_(std::make_unique<Plik>(sciezka)), sciezka_(sciezka), tryb_(tryb) {
+  if (const QString r = SafeFile::refusal(sciezka); !r.isEmpty()) throw std::runtime_error(r.toStdString());
   if (!plik_->plik.open(QIODevice::WriteOnly)) blad();
 }
 
@@ -143,14 +139,13 @@ ZapisLinii::~ZapisLinii() {
 }
 
 void ZapisLinii::blad() {
-  throw std::runtime_error(QStringLiteral("Nie można zapisać pliku %1").arg(sciezka_).toStdString());
+  const QString powod = plik_->plik.errorString();
+  if (plik_->plik.isOpen()) plik_->plik.cancelWriting();
+  throw std::runtime_error(QStringLiteral("Nie można zapisać pliku %1: %2").arg(sciezka_, powod).toStdString());
 }
 
 void ZapisLinii::oproznij() {
-  if (plik_->plik.write(bufor_) != bufor_.size()) {
-    plik_->plik.cancelWriting();
-    blad();
-  }
+  if (plik_->plik.write(bufor_) != bufor_.size()) blad();
   bufor_.clear();
 }
 
@@ -172,11 +167,12 @@ void ZapisLinii::linia(const QStringList& czesci, char separator, int ile) {
 void ZapisLinii::zakoncz() {
   oproznij();
   if (!plik_->plik.commit()) blad();
+  SafeFile::restrict(sciezka_, tryb_);
 }
 
-void zapiszLinieLubBlad(const QString& sciezka, const QStringList& linie) {
-  if (!zapiszLinie(sciezka, linie))
-    throw std::runtime_error(QStringLiteral("Nie można zapisać pliku %1").arg(sciezka).toStdString());
+void zapiszLinieLubBlad(const QString& sciezka, const QStringList& linie, QFileDevice::Permissions tryb) {
+  const QString blad = SafeFile::write(sciezka, zlozLinie(linie), tryb);
+  if (!blad.isEmpty()) throw std::runtime_error(blad.toStdString());
 }
 
 }  // namespace Win1250

@@ -1,6 +1,8 @@
 #pragma once
 // The one conversion point between the program's QString and the Windows-1250
 // bytes of every file and of the database connection.
+#include "common/SafeFile.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -23,21 +25,25 @@ void dopiszZakodowane(QByteArray& cel, QStringView tekst);
 QStringList czytajLinie(const QString& sciezka);
 QStringList podzielLinie(const QString& tekst);
 
-// Writes every line followed by CR LF, replacing the file whole.
+// Writes every line followed by CR LF, replacing the file whole (SafeFile:
+// a regular file only, readable by owner and group only).
 // Returns false (and leaves any old file intact) when the file cannot be written.
-bool zapiszLinie(const QString& sciezka, const QStringList& linie);
-// Same, but raises a std::runtime_error naming the file when writing fails.
-void zapiszLinieLubBlad(const QString& sciezka, const QStringList& linie);
+bool zapiszLinie(const QString& sciezka, const QStringList& linie,
+                 QFileDevice::Permissions tryb = SafeFile::kShared);
+// Same, but raises a std::runtime_error with the reason when writing fails.
+void zapiszLinieLubBlad(const QString& sciezka, const QStringList& linie,
+                        QFileDevice::Permissions tryb = SafeFile::kShared);
 
 // Writes raw bytes, replacing the file whole.
-bool zapiszBajty(const QString& sciezka, const QByteArray& bajty);
+bool zapiszBajty(const QString& sciezka, const QByteArray& bajty, QFileDevice::Permissions tryb = SafeFile::kShared);
 
 // A file written line by line as the lines are made, each followed by CR LF;
 // it replaces the old file whole when it is finished, and leaves it as it was
-// when writing fails. Failures raise a std::runtime_error naming the file.
+// when writing fails. Failures raise a std::runtime_error naming the file;
+// a target SafeFile refuses is refused before anything is written.
 class ZapisLinii {
  public:
-  explicit ZapisLinii(const QString& sciezka);
+  explicit ZapisLinii(const QString& sciezka, QFileDevice::Permissions tryb = SafeFile::kShared);
   ~ZapisLinii();
   ZapisLinii(const ZapisLinii&) = delete;
   ZapisLinii& operator=(const ZapisLinii&) = delete;
@@ -52,6 +58,7 @@ class ZapisLinii {
   struct Plik;
   std::unique_ptr<Plik> plik_;
   QString sciezka_;
+  QFileDevice::Permissions tryb_;
   QByteArray bufor_;
 };
 

@@ -1,8 +1,11 @@
 #include "db/Connection.h"
 
 #include "db/FbApi.h"
+#include "db/Statement.h"
 
 #include <QByteArray>
+#include <QFile>
+#include <QFileInfo>
 #include <firebird/Interface.h>
 #include <iberror.h>
 #include <ibase.h>
@@ -89,6 +92,13 @@ void Connection::exitProcess(int code) {
   ::_exit(code);
 }
 
+void Connection::useEmbeddedLockFolder(const QString& folder) {
+  // Root's engine hands its lock files to the firebird user, which the group
+  // could not open: root keeps the engine's default place.
+  if (::geteuid() == 0 || qEnvironmentVariableIsSet("FIREBIRD_LOCK") || !QFileInfo(folder).isDir()) return;
+  qputenv("FIREBIRD_LOCK", QFile::encodeName(folder));
+}
+
 bool Connection::isRemoteName(const QString& database) {
   // Local files here are absolute paths; anything else with a colon names a host.
   return !database.startsWith(u'/') && database.contains(u':');
@@ -103,23 +113,29 @@ void Connection::open(const QString& database, const QStringList& params, Access
     else if (pinned == "server") access = Access::Server;
   }
   const Dpb p = parseParams(params);
+  const char* loopback = "Providers=Loopback";
   IAttachment* a = nullptr;
+  const char* used = nullptr;
   if (isRemoteName(database) || access == Access::Server) {
-    a = attach(database, p, isRemoteName(database) ? nullptr : "Providers=Loopback", false);
+    used = isRemoteName(database) ? nullptr : loopback;
+    a = attach(database, p, used, false);
   } else if (access == Access::Embedded) {
     try {
-      a = attach(database, p, kEmbedded, false);
+      used = kEmbedded;
+      a = attach(database, p, used, false);
     } catch (const DbError& e) {
       throw fb::explainEmbeddedLock(e);
     }
   } else {
     try {
-      a = attach(database, p, "Providers=Loopback", false);
+      used = loopback;
+      a = attach(database, p, used, false);
     } catch (const DbError& viaServer) {
       // No local server answered: the embedded engine opens the file itself.
       if (!isNetworkFailure(viaServer)) throw;
       try {
-        a = attach(database, p, kEmbedded, false);
+        used = kEmbedded;
+        a = attach(database, p, used, false);
       } catch (const DbError& e) {
         throw fb::explainEmbeddedLock(e);
       }
@@ -135,7 +151,39 @@ void Connection::open(const QString& database, const QStringList& params, Access
     return a->startTransaction(st, tpb->getBufferLength(st), tpb->getBuffer(st));
   }));
   database_ = database;
+  params_ = params;
+  providers_ = used;
   ++generation_;
+  for (const auto& [name, value] : sessionVariables_) applySessionVariable(name, value);
+}
+
+Connection::Target Connection::target() const {
+  if (!isOpen()) throw DbError(QStringLiteral("Brak połączenia z bazą danych."));
+  Target t{database_, params_, Access::Auto, sessionVariables_};
+  if (providers_) t.access = std::strcmp(providers_, kEmbedded) == 0 ? Access::Embedded : Access::Server;
+  return t;
+}
+
+void Connection::open(const Target& target) {
+  sessionVariables_ = target.sessionVariables;
+  open(target.database, target.params, target.access);
+}
+
+void Connection::setSessionVariable(const QString& name, const QString& value) {
+  for (auto& v : sessionVariables_)
+    if (v.first == name) v.second = value;
+  bool known = false;
+  for (const auto& v : sessionVariables_) known = known || v.first == name;
+  if (!known) sessionVariables_.append({name, value});
+  if (isOpen()) applySessionVariable(name, value);
+}
+
+void Connection::applySessionVariable(const QString& name, const QString& value) {
+  Statement st(*this, QStringLiteral("select rdb$set_context('USER_SESSION', cast(:n as varchar(80)), "
+                                     "cast(:v as varchar(255))) from rdb$database"));
+  st.setParam(QStringLiteral("n"), name);
+  st.setParam(QStringLiteral("v"), value.isEmpty() ? QVariant() : QVariant(value.left(255)));
+  st.execute();
 }
 
 void Connection::close() {
@@ -148,6 +196,16 @@ void Connection::close() {
     throw;
   }
   d_->attachment.finish([](IAttachment* a, ThrowStatusWrapper* st) { a->detach(st); });
+}
+
+void Connection::dropDatabase() {
+  if (!d_->attachment) throw DbError(QStringLiteral("Brak połączenia z bazą danych."));
+  emit closing();
+  try {
+    d_->transaction.finish([](ITransaction* t, ThrowStatusWrapper* st) { t->rollback(st); });
+  } catch (...) {
+  }
+  d_->attachment.finish([](IAttachment* a, ThrowStatusWrapper* st) { a->dropDatabase(st); });
 }
 
 bool Connection::isOpen() const { return static_cast<bool>(d_->attachment); }

@@ -2,6 +2,7 @@
 
 #include "db/Connection.h"
 #include "db/DbError.h"
+#include "db/Savepoint.h"
 
 QVariant Record::value(const QString& field) const {
   const int i = ds_.fieldIndex(field);
@@ -46,6 +47,7 @@ void Dataset::setDeleteSql(const QString& sql) {
 void Dataset::setRefreshSql(const QString& sql) {
   refreshSql_ = sql;
   refresh_.reset();
+  lock_.reset();
 }
 void Dataset::setParam(const QString& name, const QVariant& value) { params_.insert(name.toUpper(), value); }
 
@@ -226,7 +228,9 @@ void Dataset::bindFrom(Statement& st, const Row& values, const Row& original) co
   }
 }
 
-void Dataset::post() {
+void Dataset::post() { post({}); }
+
+void Dataset::post(const std::function<void(const QVariant& key)>& dependents) {
   requireEditing();
   Row values = buffer_;
   if (state_ == Insert && !generator_.isEmpty() && keyMoment_ == KeyMoment::OnPost) {
@@ -238,7 +242,14 @@ void Dataset::post() {
   if (sql.isEmpty()) throw DbError(QStringLiteral("Zbiór danych nie pozwala na zapis."));
   if (!st) st = std::make_unique<Statement>(connection_, sql);
   bindFrom(*st, values, original_);
-  st->execute();  // on failure the row stays in its edit state with what was typed
+  if (dependents) {
+    Savepoint step(connection_);
+    st->execute();
+    dependents(values.value(fieldIndex(keyField_.isEmpty() ? QStringLiteral("ID") : keyField_)));
+    step.release();
+  } else {
+    st->execute();  // on failure the row stays in its edit state with what was typed
+  }
   buffer_ = values;
   rows_[current_] = values;
   state_ = Browse;
@@ -297,4 +308,29 @@ void Dataset::refreshRow() {
   }
   calculate(rows_[current_]);
   emit rowChanged(current_);
+}
+
+Dataset::StoredRow Dataset::lockAndCompare() {
+  if (state_ != Edit) throw DbError(QStringLiteral("Zbiór danych nie jest w trybie edycji."));
+  if (refreshSql_.isEmpty()) throw DbError(QStringLiteral("Zbiór danych nie ma zapytania odczytu wiersza."));
+  if (!lock_) lock_ = std::make_unique<Statement>(connection_, refreshSql_ + QStringLiteral("\nwith lock"));
+  bindFrom(*lock_, original_, original_);
+  lock_->execute();
+  StoredRow out;
+  if (lock_->rows().isEmpty()) {
+    out.deleted = true;
+    return out;
+  }
+  const Row& stored = lock_->rows().first();
+  const QList<FieldInfo>& f = lock_->fields();
+  for (int i = 0; i < f.size(); ++i) {
+    const int c = fieldIndex(f[i].name);
+    if (c < 0) continue;
+    const QVariant& was = original_.value(c);
+    const QVariant& now = stored.value(i);
+    const bool wasNull = was.isNull() || !was.isValid();
+    const bool nowNull = now.isNull() || !now.isValid();
+    if (wasNull != nowNull || (!wasNull && was != now)) out.changes.append({f[i].name, was, now});
+  }
+  return out;
 }

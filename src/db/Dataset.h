@@ -82,10 +82,28 @@ class Dataset : public QObject {
   void append();
   void edit();
   void post();
+  // Posts the row and runs `dependents` (given the row's key: its generator's
+  // field, else ID) as one step: when they fail, the row's write is undone as
+  // well and the row stays in its edit state with what was typed.
+  void post(const std::function<void(const QVariant& key)>& dependents);
   void cancel();
   void remove();
   // Re-reads the current row with the re-read statement and merges its columns.
   void refreshRow();
+
+  // Before an edit is posted: the row is locked in the database for this
+  // transaction (no wait, so a row another workstation holds raises its error)
+  // and read again with the re-read statement, then compared with the row as
+  // it was when the edit began.
+  struct StoredChange {
+    QString field;
+    QVariant asRead, stored;
+  };
+  struct StoredRow {
+    bool deleted = false;          // the row is no longer there
+    QList<StoredChange> changes;   // its columns saved meanwhile by someone else
+  };
+  StoredRow lockAndCompare();
 
  signals:
   void scrolled();                              // after every move of the current row
@@ -118,5 +136,5 @@ class Dataset : public QObject {
   Row original_;
   int previous_ = -1;  // current row before an append, for cancel
 
-  std::unique_ptr<Statement> select_, insert_, update_, delete_, refresh_;
+  std::unique_ptr<Statement> select_, insert_, update_, delete_, refresh_, lock_;
 };

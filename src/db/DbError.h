@@ -11,6 +11,9 @@ class DbError : public std::runtime_error {
   const QString& message() const { return message_; }
   // The first ISC error code of the status vector (0 when not from the server).
   int code() const { return code_; }
+  // Another transaction holds the row (no wait): lock conflict, deadlock or
+  // update conflict (isc_lock_conflict, isc_deadlock, isc_update_conflict).
+  bool isLockConflict() const { return code_ == 335544345 || code_ == 335544336 || code_ == 335544451; }
 
  private:
   QString message_;

@@ -105,6 +105,19 @@ static void runIdempotent(Connection& c, const QString& sql) {
   }
 }
 
+QString schemaUpgradeCondition(const QString& script) {
+  static const QRegularExpression rx(QStringLiteral("^\\s*--\\s*run-if:\\s*(.+)$"),
+                                     QRegularExpression::CaseInsensitiveOption);
+  const auto m = rx.match(script.section(u'\n', 0, 0));
+  return m.hasMatch() ? m.captured(1).trimmed() : QString();
+}
+
+static bool conditionHolds(Connection& c, const QString& query) {
+  Statement st(c, query);
+  st.execute();
+  return !st.rows().isEmpty() && st.rows().first().value(0).toLongLong() != 0;
+}
+
 QStringList upgradeSchema(Connection& c, const QList<SchemaUpgrade>& all) {
   QStringList done;
   QSet<QString> applied = appliedUpgrades(c);
@@ -115,6 +128,8 @@ QStringList upgradeSchema(Connection& c, const QList<SchemaUpgrade>& all) {
                                   "WYKONANO TIMESTAMP DEFAULT CURRENT_TIMESTAMP)"));
   for (const SchemaUpgrade& u : all) {
     if (applied.contains(u.name)) continue;
+    const QString condition = schemaUpgradeCondition(u.script);
+    if (!condition.isEmpty() && !conditionHolds(c, condition)) continue;
     try {
       for (const QString& sql : splitSqlScript(u.script)) runIdempotent(c, sql);
       Statement mark(c, QStringLiteral("update or insert into ORBE_ZMIANY (NAZWA) values (:n) matching (NAZWA)"));
@@ -125,6 +140,9 @@ QStringList upgradeSchema(Connection& c, const QList<SchemaUpgrade>& all) {
       c.rollbackRetaining();
       applied = appliedUpgrades(c);
       if (applied.contains(u.name)) continue;  // finished by another workstation
+      // A step that waits for its condition is tried again at the next connect
+      // (the condition may have turned false meanwhile, or its table was busy).
+      if (!condition.isEmpty()) continue;
       throw DbError(QStringLiteral("Nie udało się uzupełnić struktury bazy danych (%1):\n%2").arg(u.name, e.message()),
                     e.code());
     }

@@ -5,6 +5,10 @@
 // an older database, or a backup of one, keeps working and gains them on its
 // first connect; a script's CREATE of an object that already exists is
 // skipped, so a step cut short, or run by two workstations at once, completes.
+// A script whose first line is "-- run-if: SELECT ..." runs only when that
+// query gives a non-zero number; otherwise, or when it fails, it is left for
+// a later connect and the steps after it go on (an index that cannot be built
+// yet, say).
 #include <QString>
 #include <QStringList>
 
@@ -26,3 +30,5 @@ QStringList upgradeSchema(Connection& connection, const QList<SchemaUpgrade>& up
 // True when a CREATE statement makes an object the database already has
 // (tables, columns, indexes, sequences, exceptions, triggers, procedures).
 bool schemaObjectExists(Connection& connection, const QString& statement);
+// The query of a script's "-- run-if:" first line, empty when it has none.
+QString schemaUpgradeCondition(const QString& script);

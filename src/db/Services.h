@@ -2,14 +2,18 @@
 // Backup and restore through the Firebird service manager, with the verbose
 // output handed line by line to a callback. The local service manager runs
 // in a local server when one answers and in the embedded engine otherwise;
-// a remote one is "host:service_mgr" over TCP.
+// a remote one is "host:service_mgr" over TCP. The engine reports some
+// failures only as "ERROR:" lines of its output and still ends normally:
+// such a run throws DbError with those lines.
 #include "db/Connection.h"
 
 #include <QByteArray>
+#include <QIODevice>
 #include <QString>
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace Firebird {
 class IService;
@@ -32,16 +36,34 @@ class Services {
   // Restores one backup file into the database. With `replace` an existing
   // database is replaced; without it the service refuses to overwrite one.
   void restore(const QString& backupFile, const QString& database, const LineHandler& onLine, bool replace = true);
+  // The same from a file of this machine, read here and handed to the service
+  // as its standard input: the engine never opens the file itself, so a file
+  // cut short ends the service with an error instead of asking for the next
+  // volume on a terminal.
+  void restoreFromLocalFile(const QString& localFile, const QString& database, const LineHandler& onLine,
+                            bool replace = true);
+
+  // Accounts of the server's security database (an administrator's login):
+  // adding fails when the name is taken, changing and removing when it is not.
+  void addUser(const QString& name, const QString& password);
+  void setPassword(const QString& name, const QString& password);
+  void deleteUser(const QString& name);
+  bool userExists(const QString& name);
 
   // Detaches from the service manager (also done by the destructor).
   void detach();
 
   // "service_mgr" for the local machine, "host:service_mgr" otherwise.
   static QString managerName(const QString& host);
+  // True for an output line that reports a failure ("gbak: ERROR:...").
+  static bool isErrorLine(const QString& line);
 
  private:
-  void run(const QByteArray& startBuffer, const LineHandler& onLine);
-  void runLines(const QByteArray& startBuffer, const LineHandler& onLine);
+  void run(const QByteArray& startBuffer, const LineHandler& onLine, QIODevice* input = nullptr);
+  void runLines(const QByteArray& startBuffer, const LineHandler& onLine, QIODevice* input);
+  // Starts an account action and returns the reply to one query for `item`.
+  std::vector<unsigned char> runUserAction(unsigned char action, const QString& name, const QString* password,
+                                           unsigned char item);
   static void waitUntilStopped(Firebird::IService* service);
 
   struct Impl;

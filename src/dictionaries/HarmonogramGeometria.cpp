@@ -1,6 +1,9 @@
 #include "dictionaries/HarmonogramGeometria.h"
 
 #include "common/CzasDnia.h"
+#include "visits/EdycjaWizytyReguly.h"
+
+#include <algorithm>
 
 namespace HarmonogramGeometria {
 
@@ -67,7 +70,9 @@ std::optional<Zakres> ZmienRozmiar(int start, int xWPolu, int interwal) {
   return Zakres{start, koniec};
 }
 
-bool StrefaZmianyRozmiaru(int xWPolu, int szerokoscPola) { return xWPolu >= szerokoscPola - 4; }
+bool StrefaZmianyRozmiaru(int xWPolu, int szerokoscPola) {
+  return xWPolu >= szerokoscPola - std::min(4, szerokoscPola / 3);
+}
 
 bool RysunekDoDodania(int start, int koniec, int wierszStart, int wierszBiezacy) {
   return ZakresPoprawny(start, koniec) && WierszDnia(wierszStart) && WierszDnia(wierszBiezacy) &&
@@ -93,6 +98,31 @@ QString PodpowiedzRysowania(int wierszStart, int wierszBiezacy, int start, int k
 QString PodpowiedzSiatki(int wiersz, int minuta) {
   if (!WierszDnia(wiersz) || minuta < 0) return {};
   return NazwaDnia(wiersz) + "  " + TekstGodziny(minuta);
+}
+
+BladGodzin SprawdzGodziny(const QString& od, const QString& doo, int dzien, const std::vector<QRect>& inne,
+                          QPoint poczatekSiatki) {
+  if (!EdycjaWizytyReguly::GodzinaPoprawna(od)) return BladGodzin::Poczatek;
+  if (!EdycjaWizytyReguly::GodzinaPoprawna(doo)) return BladGodzin::Koniec;
+  const int start = CzasDnia::MinutaZTekstu(od), koniec = CzasDnia::MinutaZTekstu(doo);
+  if (!ZakresPoprawny(start, koniec)) return BladGodzin::Kolejnosc;
+  if (SprawdzNakladanie(ProstokatPola(start, koniec, dzien, poczatekSiatki), inne)) return BladGodzin::Nakladanie;
+  return BladGodzin::Brak;
+}
+
+QString KomunikatGodzin(BladGodzin blad) {
+  switch (blad) {
+    case BladGodzin::Poczatek:
+    case BladGodzin::Koniec:
+      return QStringLiteral("Niepoprawna godzina.");
+    case BladGodzin::Kolejnosc:
+      return QStringLiteral("Koniec przyjęć musi być później niż ich początek.");
+    case BladGodzin::Nakladanie:
+      return QStringLiteral("Godziny nachodzą na inny wpis tego dnia.");
+    case BladGodzin::Brak:
+      break;
+  }
+  return {};
 }
 
 QString PytanieNowyWpis(int wierszStart, int wierszKoniec, int start, int koniec) {

@@ -63,7 +63,8 @@ std::optional<Zakres> Przesun(int lewoPola, int szerokoscPola, int x0, int xWPol
 // Resize by the right edge: end = snap(2 x + start + 10), x inside the box.
 // Empty unless start < end < 24:00.
 std::optional<Zakres> ZmienRozmiar(int start, int xWPolu, int interwal);
-// Over the 4 right-most pixels of the selected box the drag resizes.
+// Over the 4 right-most pixels of the selected box the drag resizes; never
+// over more than a third of it, so a short box keeps most of itself for moving.
 bool StrefaZmianyRozmiaru(int xWPolu, int szerokoscPola);
 
 // A finished drawing is offered when the range is valid and it runs from the
@@ -78,6 +79,14 @@ QString PodpowiedzPola(int dzien, int start, int koniec);
 QString PodpowiedzRysowania(int wierszStart, int wierszBiezacy, int start, int koniec);
 // Hint over the grid: day name + "  " + minute; "" off the day rows or before 00:00.
 QString PodpowiedzSiatki(int wiersz, int minuta);
+
+// Exact hours typed for a range of day `dzien`: both "HH:NN", the start before
+// the end, and the box they make free of the other boxes by the overlap rule.
+enum class BladGodzin { Brak, Poczatek, Koniec, Kolejnosc, Nakladanie };
+BladGodzin SprawdzGodziny(const QString& od, const QString& doo, int dzien, const std::vector<QRect>& inne,
+                          QPoint poczatekSiatki);
+// The one-line message of a failed check; "" for none.
+QString KomunikatGodzin(BladGodzin blad);
 
 inline const QString TytulNowyWpis = QStringLiteral("Nowy wpis");
 inline const QString TytulUsuniecieWpisu = QStringLiteral("Usunięcie wpisu");

@@ -82,3 +82,7 @@ void PoleZakresu::paintEvent(QPaintEvent*) {
 void PoleZakresu::mousePressEvent(QMouseEvent* e) { przekaz(mysz.wcisniecie, e); }
 void PoleZakresu::mouseMoveEvent(QMouseEvent* e) { przekaz(mysz.ruch, e); }
 void PoleZakresu::mouseReleaseEvent(QMouseEvent* e) { przekaz(mysz.zwolnienie, e); }
+void PoleZakresu::mouseDoubleClickEvent(QMouseEvent* e) {
+  if (mysz.dwuklik) mysz.dwuklik(*e);
+  else QWidget::mouseDoubleClickEvent(e);
+}

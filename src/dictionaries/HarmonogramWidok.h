@@ -16,9 +16,9 @@ inline const QColor Nakladanie{0xFF, 0x00, 0x00};  // red
 inline const QColor Rysowany{0x00, 0xFF, 0xFF};    // aqua
 }  // namespace KoloryHarmonogramu
 
-// Mouse press, move and release, each handed to the window.
+// Mouse press, move, release and double click, each handed to the window.
 struct ObslugaMyszy {
-  std::function<void(QMouseEvent&)> wcisniecie, ruch, zwolnienie;
+  std::function<void(QMouseEvent&)> wcisniecie, ruch, zwolnienie, dwuklik;
 };
 
 class SiatkaHarmonogramu : public QWidget {
@@ -56,6 +56,7 @@ class PoleZakresu : public QWidget {
   void mousePressEvent(QMouseEvent* e) override;
   void mouseMoveEvent(QMouseEvent* e) override;
   void mouseReleaseEvent(QMouseEvent* e) override;
+  void mouseDoubleClickEvent(QMouseEvent* e) override;
 
  private:
   QColor kolor_ = KoloryHarmonogramu::Zwykly;

@@ -3,8 +3,10 @@
 #include "db/Connection.h"
 #include "db/Dataset.h"
 #include "dictionaries/EdycjaSlownika.h"
+#include "resources/Ikony.h"
 #include "schedule/FiltrSkanera.h"
 #include "ui/Komunikaty.h"
+#include "ui/PolecenieListy.h"
 #include "ui/SiatkaListy.h"
 
 #include <QAction>
@@ -38,8 +40,13 @@ OknoSlownika::OknoSlownika(Connection& polaczenie, const OpisSlownika& opis, QWi
   aUsun = akcja(this, "aUsun", QStringLiteral("Usuń"), opis.podpowiedzUsun, Qt::Key_Delete);
   aEdytuj = akcja(this, "aEdytuj", QStringLiteral("Edytuj"), opis.podpowiedzEdytuj, Qt::Key_Return);
 
+  aDodaj->setIcon(Ikony::Ikona(Ikony::Obraz::Dodaj, 16));
+  aUsun->setIcon(Ikony::Ikona(Ikony::Obraz::Usun, 16));
+  aEdytuj->setIcon(Ikony::Ikona(Ikony::Obraz::Edytuj, 16));
+
   ToolBar = new QToolBar(this);
   ToolBar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+  ToolBar->setIconSize(QSize(16, 16));
   ToolBar->addActions({aDodaj, aUsun, aEdytuj});
 
   SG = new SiatkaListy(this);
@@ -63,14 +70,17 @@ OknoSlownika::OknoSlownika(Connection& polaczenie, const OpisSlownika& opis, QWi
   connect(aUsun, &QAction::triggered, this, &OknoSlownika::aUsunExecute);
   connect(aEdytuj, &QAction::triggered, this, &OknoSlownika::aEdytujExecute);
   connect(SG, &SiatkaListy::podwojneKlikniecie, this, &OknoSlownika::SGDblClick);
-  connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
+  connect(btnOK, &QPushButton::clicked, this, &OknoSlownika::btnOKClick);
   connect(btnAnuluj, &QPushButton::clicked, this, &QDialog::reject);
 
   filtrSkanera().dolacz(this);
 }
 
+OknoSlownika::~OknoSlownika() = default;
+
 void OknoSlownika::ustawDataset(Dataset& dataset) {
   dataset_ = &dataset;
+  polecenie_ = std::make_unique<PolecenieListy>(dataset, opis_.tabela);
   SG->ustaw(&dataset, {{QStringLiteral("ID"), QStringLiteral("ID")},
                        {QStringLiteral("KOD"), QStringLiteral("Kod"), Qt::AlignCenter},
                        {QStringLiteral("NAZWA"), QStringLiteral("Nazwa")}});
@@ -122,11 +132,19 @@ void OknoSlownika::UstawAkcje() {
 }
 
 void OknoSlownika::SGDblClick() {
+  const int wskazany = BiezaceID();
+  if (wskazany == 0) return;
   if (TrybWyboru()) {
-    if (BiezaceID() != 0) accept();
+    if (polecenie_->rozpocznij(wskazany) != 0) accept();
   } else if (Tryb == QStringLiteral("EDYCJA")) {
-    if (aEdytuj->isEnabled()) aEdytujExecute();
+    if (aEdytuj->isEnabled()) Edytuj(wskazany);
   }
+  UstawAkcje();
+}
+
+void OknoSlownika::btnOKClick() {
+  if (polecenie_->rozpocznij() != 0) accept();
+  UstawAkcje();
 }
 
 bool OknoSlownika::ZatwierdzEdycje() {
@@ -141,6 +159,8 @@ bool OknoSlownika::ZatwierdzEdycje() {
 
 void OknoSlownika::aDodajExecute() {
   if (!aDodaj->isEnabled()) return;
+  // A quick filter still waiting would reload the list under the editor.
+  polecenie_->rozpocznij();
   dataset_->append();
   PrzygotujNowy();
   ZatwierdzEdycje();
@@ -149,15 +169,27 @@ void OknoSlownika::aDodajExecute() {
 
 void OknoSlownika::aEdytujExecute() {
   if (!aEdytuj->isEnabled()) return;
-  dataset_->edit();
-  ZatwierdzEdycje();
+  Edytuj(0);
+}
+
+void OknoSlownika::Edytuj(int wskazany) {
+  const int id = polecenie_->rozpocznij(wskazany);
+  if (id != 0 && polecenie_->odszukaj(id)) {
+    dataset_->edit();
+    ZatwierdzEdycje();
+  }
   UstawAkcje();
 }
 
 void OknoSlownika::aUsunExecute() {
   if (!aUsun->isEnabled()) return;
+  const int id = polecenie_->rozpocznij();
+  if (id == 0) {
+    UstawAkcje();
+    return;
+  }
   const QString tekst = opis_.pytanie + QStringLiteral("\n\n[") + dataset_->text(QStringLiteral("KOD")) +
                         QStringLiteral("]  ") + dataset_->text(QStringLiteral("NAZWA"));
-  if (komunikaty().pytanie(opis_.tytulPytania, tekst)) UsunBiezacy();
+  if (komunikaty().pytanie(opis_.tytulPytania, tekst) && polecenie_->odszukaj(id)) UsunBiezacy();
   UstawAkcje();
 }

@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QSize>
 #include <QString>
+#include <memory>
 
 class Connection;
 class Dataset;
@@ -26,7 +27,10 @@ struct OpisSlownika {
   // The advice types hand back the current row however they close; the
   // examinations only on OK.
   bool wybraneZawsze;
+  QString tabela;  // the table of the list, where a record is looked up again by its ID
 };
+
+class PolecenieListy;
 
 class OknoSlownika : public QDialog {
   Q_OBJECT
@@ -50,9 +54,13 @@ class OknoSlownika : public QDialog {
   void aEdytujExecute();
   void aUsunExecute();
   void SGDblClick();
+  // OK in choose mode: the current row, after a quick filter still waiting.
+  void btnOKClick();
+  PolecenieListy& Polecenie() const { return *polecenie_; }
 
  protected:
   OknoSlownika(Connection& polaczenie, const OpisSlownika& opis, QWidget* parent);
+  ~OknoSlownika() override;
   // The list the grid shows; called once by the window's constructor.
   void ustawDataset(Dataset& dataset);
 
@@ -76,8 +84,11 @@ class OknoSlownika : public QDialog {
 
  private:
   bool ZatwierdzEdycje();
+  // Edits the current row; `wskazany` is the row a double click pointed at.
+  void Edytuj(int wskazany);
 
   Connection& polaczenie_;
   Dataset* dataset_ = nullptr;
+  std::unique_ptr<PolecenieListy> polecenie_;
   OpisSlownika opis_;
 };

@@ -2,7 +2,9 @@
 
 #include "db/Connection.h"
 #include "dictionaries/FiltrBadanReguly.h"
+#include "resources/Ikony.h"
 #include "ui/Klepsydra.h"
+#include "ui/PolecenieListy.h"
 #include "ui/SiatkaListy.h"
 
 #include <QAction>
@@ -25,7 +27,8 @@ OpisSlownika opisBadan() {
           QStringLiteral("Usunięcie badania"),
           QStringLiteral("Na pewno usunąć badanie?"),
           495,
-          false};
+          false,
+          QStringLiteral("BADANIA")};
 }
 }  // namespace
 
@@ -42,6 +45,7 @@ TForm_Badania::TForm_Badania(Connection& polaczenie, QWidget* parent)
   aFiltruj->setStatusTip(aFiltruj->toolTip());
   aFiltruj->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F));
   aFiltruj->setCheckable(true);
+  aFiltruj->setIcon(Ikony::Ikona(Ikony::Obraz::Filtruj, 16));
   addAction(aFiltruj);
 
   ToolBar->addSeparator();
@@ -60,11 +64,13 @@ TForm_Badania::TForm_Badania(Connection& polaczenie, QWidget* parent)
 
   timerSzybkieFiltrowanie.setSingleShot(true);
   timerSzybkieFiltrowanie.setInterval(200);
-  connect(&timerSzybkieFiltrowanie, &QTimer::timeout, this, [this] {
+  const auto szybkieFiltrowanie = [this] {
     timerSzybkieFiltrowanie.stop();
     filtr_ = false;
     aFiltrujExecute();
-  });
+  };
+  connect(&timerSzybkieFiltrowanie, &QTimer::timeout, this, szybkieFiltrowanie);
+  Polecenie().ustawSzybkiFiltr(&timerSzybkieFiltrowanie, szybkieFiltrowanie);
   connect(aFiltruj, &QAction::triggered, this, &TForm_Badania::aFiltrujExecute);
   connect(aGoToFiltruj, &QAction::triggered, this, [this] {
     edFiltruj->setFocus();

@@ -5,6 +5,7 @@
 #include "dictionaries/HarmonogramDane.h"
 #include "dictionaries/HarmonogramGeometria.h"
 #include "dictionaries/HarmonogramWidok.h"
+#include "dictionaries/TForm_HarmonogramGodziny.h"
 #include "schedule/FiltrSkanera.h"
 
 #include <QAction>
@@ -85,6 +86,8 @@ TForm_Harmonogram::TForm_Harmonogram(Connection& polaczenie, const QStringList& 
   pmPanelX_Usun = popmenuPanelX->addAction(QStringLiteral("Usuń"));
   pmPanelX_Usun->setObjectName(QStringLiteral("pmPanelX_Usun"));
   connect(pmPanelX_Usun, &QAction::triggered, this, &TForm_Harmonogram::pmPanelX_UsunClick);
+
+  Godziny = new TForm_HarmonogramGodziny(this);
 
   btnZamknij = new QPushButton(QStringLiteral("Zamknij"), this);
   btnZamknij->setObjectName(QStringLiteral("btnZamknij"));

@@ -1,8 +1,8 @@
 #pragma once
 // The weekly work-schedule editor: one doctor's office hours as boxes on a
 // week grid at two minutes per pixel. Ranges are drawn over one or several
-// days, moved and resized by dragging, removed from the context menu; every
-// change is committed at once. The window also holds the day grid's interval.
+// days, moved and resized by dragging, given exact hours after a double click,
+// removed from the context menu; every change is committed at once. The window also holds the day grid's interval.
 // Callers set LekarzId and Interwal, run it modally and read both back, with
 // the drop-down's position for the doctor tab.
 #include <QDialog>
@@ -21,6 +21,7 @@ class QPushButton;
 class QSpinBox;
 class PoleZakresu;
 class SiatkaHarmonogramu;
+class TForm_HarmonogramGodziny;
 
 class TForm_Harmonogram : public QDialog {
   Q_OBJECT
@@ -41,6 +42,8 @@ class TForm_Harmonogram : public QDialog {
   QPushButton* btnZamknij = nullptr;
   QMenu* popmenuPanelX = nullptr;
   QAction* pmPanelX_Usun = nullptr;
+  // The exact hours of a box, opened by a double click on it.
+  TForm_HarmonogramGodziny* Godziny = nullptr;
 
   // The range boxes in the order of the rows.
   const std::vector<PoleZakresu*>& Panele() const { return panele_; }
@@ -74,6 +77,7 @@ class TForm_Harmonogram : public QDialog {
   void PanelXXXX_OnMouseDown(PoleZakresu& pole, QMouseEvent& e);
   void PanelXXXX_OnMouseMove(PoleZakresu& pole, QMouseEvent& e);
   void PanelXXXX_OnMouseUp(PoleZakresu& pole, QMouseEvent& e);
+  void PanelXXXX_OnDblClick(PoleZakresu& pole);
 
   Connection& polaczenie_;
   const QStringList& listaLekarzy_;

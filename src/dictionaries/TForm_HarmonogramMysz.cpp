@@ -1,12 +1,13 @@
 // The schedule editor's range boxes and mouse work: building and colouring
-// the boxes, drawing a new range on the grid, moving and resizing a box, and
-// removing it from the context menu.
+// the boxes, drawing a new range on the grid, moving and resizing a box,
+// typing its exact hours, and removing it from the context menu.
 #include "db/Connection.h"
 #include "db/Dataset.h"
 #include "dictionaries/HarmonogramDane.h"
 #include "dictionaries/HarmonogramGeometria.h"
 #include "dictionaries/HarmonogramWidok.h"
 #include "dictionaries/TForm_Harmonogram.h"
+#include "dictionaries/TForm_HarmonogramGodziny.h"
 #include "ui/Komunikaty.h"
 
 #include <QMenu>
@@ -65,7 +66,8 @@ void TForm_Harmonogram::UtworzPanele() {
     });
     p->mysz = {[this, p](QMouseEvent& e) { PanelXXXX_OnMouseDown(*p, e); },
                [this, p](QMouseEvent& e) { PanelXXXX_OnMouseMove(*p, e); },
-               [this, p](QMouseEvent& e) { PanelXXXX_OnMouseUp(*p, e); }};
+               [this, p](QMouseEvent& e) { PanelXXXX_OnMouseUp(*p, e); },
+               [this, p](QMouseEvent&) { PanelXXXX_OnDblClick(*p); }};
     p->show();
     panele_.push_back(p);
   }
@@ -185,6 +187,25 @@ void TForm_Harmonogram::PanelXXXX_OnMouseUp(PoleZakresu& pole, QMouseEvent&) {
   }
   if (!HarmonogramDane::ZapiszZakres(*sqlHarmonogram, pole.id, start_, koniec_)) return;
   polaczenie_.commitRetaining();
+}
+
+void TForm_Harmonogram::PanelXXXX_OnDblClick(PoleZakresu& pole) {
+  przeciaganie_ = false;
+  WybranyPanel = pole.numer;
+  KolorujPanele();
+  if (!sqlHarmonogram->locate(ID, pole.id)) return;
+  const auto inne = InnePola(&pole);
+  const bool ok = Godziny->Pokaz(pole.dzien, HarmonogramDane::Start(*sqlHarmonogram),
+                                 HarmonogramDane::Koniec(*sqlHarmonogram), [&](const QString& od, const QString& doo) {
+                                   return SprawdzGodziny(od, doo, pole.dzien, inne, Poczatek);
+                                 });
+  if (!ok) return;
+  const int start = Godziny->Start(), koniec = Godziny->Koniec();
+  if (!HarmonogramDane::ZapiszZakres(*sqlHarmonogram, pole.id, start, koniec)) return;
+  polaczenie_.commitRetaining();
+  pole.setGeometry(ProstokatPola(start, koniec, pole.dzien, Poczatek));
+  pole.UstawPodpis(PodpisZakresu(start, koniec));
+  pole.setToolTip(PodpowiedzPola(pole.dzien, start, koniec));
 }
 
 void TForm_Harmonogram::pmPanelX_UsunClick() {

@@ -8,6 +8,7 @@
 #include "schedule/FiltrSkanera.h"
 #include "ui/Kolory.h"
 #include "ui/Komunikaty.h"
+#include "ui/PolecenieListy.h"
 #include "ui/SiatkaListy.h"
 
 #include <QAction>
@@ -35,6 +36,7 @@ TForm_Lekarze::TForm_Lekarze(Connection& polaczenie, QWidget* parent) : QDialog(
   sqlLekarze = new Dataset(polaczenie, this);
   sqlLekarze->setObjectName(QStringLiteral("sqlLekarze"));
   LekarzeDane::przygotuj(*sqlLekarze);
+  polecenie_ = std::make_unique<PolecenieListy>(*sqlLekarze, QStringLiteral("LEKARZE"));
 
   aDodaj = akcja(this, "aDodaj", "Dodaj", "Dodaj lekarza do listy");
   aDodaj->setShortcut(Qt::Key_Insert);
@@ -87,6 +89,8 @@ TForm_Lekarze::TForm_Lekarze(Connection& polaczenie, QWidget* parent) : QDialog(
   UstawAkcje();
 }
 
+TForm_Lekarze::~TForm_Lekarze() = default;
+
 int TForm_Lekarze::BiezaceID() const {
   return sqlLekarze->isOpen() && sqlLekarze->recNo() >= 0 ? sqlLekarze->intValue(QStringLiteral("ID")) : 0;
 }
@@ -123,10 +127,12 @@ void TForm_Lekarze::UstawAkcje() {
 }
 
 void TForm_Lekarze::DBGrid1DblClick() {
+  const int wskazany = BiezaceID();
+  if (wskazany == 0) return;
   if (Wybor()) {
-    if (BiezaceID() != 0) accept();
+    accept();
   } else if (Tryb == QStringLiteral("EDYCJA") && aEdytuj->isEnabled()) {
-    aEdytuj->trigger();
+    EdytujBiezacego(wskazany);
   }
 }
 
@@ -150,18 +156,25 @@ void TForm_Lekarze::aDodajExecute() {
   Edytuj();
 }
 
-void TForm_Lekarze::aEdytujExecute() {
-  if (BiezaceID() == 0) return;
+void TForm_Lekarze::aEdytujExecute() { EdytujBiezacego(0); }
+
+void TForm_Lekarze::EdytujBiezacego(int wskazany) {
+  const int id = polecenie_->rozpocznij(wskazany);
+  if (id == 0 || !polecenie_->odszukaj(id)) {
+    UstawAkcje();
+    return;
+  }
   sqlLekarze->edit();
   Edytuj();
 }
 
 void TForm_Lekarze::aUsunExecute() {
-  if (BiezaceID() == 0) return;
+  const int id = polecenie_->rozpocznij();
+  if (id == 0) return;
   const QString tekst = QStringLiteral("Na pewno usunąć z listy lekarza [%1] '%2 %3'")
-                            .arg(sqlLekarze->text(QStringLiteral("ID")), sqlLekarze->text(QStringLiteral("NAZWISKO")),
+                            .arg(QString::number(id), sqlLekarze->text(QStringLiteral("NAZWISKO")),
                                  sqlLekarze->text(QStringLiteral("IMIE")));
-  if (komunikaty().pytanie(QStringLiteral("Usunięcie lekarza z listy"), tekst)) {
+  if (komunikaty().pytanie(QStringLiteral("Usunięcie lekarza z listy"), tekst) && polecenie_->odszukaj(id)) {
     sqlLekarze->edit();
     sqlLekarze->setValue(QStringLiteral("USUN"), QStringLiteral("T"));
     sqlLekarze->post();

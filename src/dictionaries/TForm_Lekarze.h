@@ -4,18 +4,21 @@
 // Tryb and WybraneID, run it modally, then read the result and WybraneID.
 #include <QDialog>
 #include <QString>
+#include <memory>
 
 class Connection;
 class Dataset;
 class QAction;
 class QPushButton;
 class SiatkaListy;
+class PolecenieListy;
 class TForm_Lekarze_Edycja;
 
 class TForm_Lekarze : public QDialog {
   Q_OBJECT
  public:
   explicit TForm_Lekarze(Connection& polaczenie, QWidget* parent = nullptr);
+  ~TForm_Lekarze() override;
 
   QString Tryb = QStringLiteral("EDYCJA");
   // In: the doctor to put the cursor on. Out: the current row's ID when the
@@ -48,7 +51,10 @@ class TForm_Lekarze : public QDialog {
   bool Wybor() const { return Tryb == QStringLiteral("WYBOR"); }
   // Shows the editor on the row in insert or edit state, then commits or rolls back.
   void Edytuj();
+  // Edits the doctor of the current row; `wskazany` is the row a double click pointed at.
+  void EdytujBiezacego(int wskazany);
 
+  std::unique_ptr<PolecenieListy> polecenie_;
   Connection& polaczenie_;
   TForm_Lekarze_Edycja* edytor_ = nullptr;
 };

@@ -8,6 +8,7 @@
 #include "ui/Kolory.h"
 #include "ui/Komunikaty.h"
 #include "ui/PowiazanieEdycji.h"
+#include "ui/ZmianaNaInnymStanowisku.h"
 
 #include <QColorDialog>
 #include <QGridLayout>
@@ -153,9 +154,26 @@ void TForm_Lekarze_Edycja::btnOKClick() {
   btnOK->setFocus();
   sqlLekarze_.setValue(QStringLiteral("KOLOR"), Kolory::doBGR(shpKolor->kolor()));
   if (!SprawdzDane()) return;
+  if (ZostawZapisInnegoStanowiska()) return;
   // A failed post shows the server's error and leaves the editor open with what was typed.
   sqlLekarze_.post();
   accept();
+}
+
+bool TForm_Lekarze_Edycja::ZostawZapisInnegoStanowiska() {
+  if (sqlLekarze_.state() != Dataset::Edit) return false;
+  const Dataset::StoredRow zapisany = sqlLekarze_.lockAndCompare();
+  if (zapisany.deleted || zapisany.changes.isEmpty()) return false;
+  static const QHash<QString, QString> etykiety{{"NAZWISKO", "Nazwisko"}, {"IMIE", "Imię"},   {"PWZL", "PWZL"},
+                                                {"PESEL", "PESEL"},       {"KOLOR", "Kolor"}, {"USUN", "Usunięty"}};
+  if (ZmianaNaInnymStanowisku::Nadpisac(QStringLiteral("Dane lekarza zostały zmienione na innym stanowisku"), {},
+                                        ZmianaNaInnymStanowisku::Pola(zapisany.changes, etykiety)))
+    return false;
+  // The list shows the doctor as saved there.
+  sqlLekarze_.cancel();
+  sqlLekarze_.refreshRow();
+  reject();
+  return true;
 }
 
 void TForm_Lekarze_Edycja::done(int wynik) {

@@ -52,6 +52,9 @@ class TForm_Lekarze_Edycja : public QDialog {
   // The PESEL check: empty, or valid by the PESEL rules.
   bool SprawdzDane();
   void btnOKClick();
+  // The doctor saved at another workstation since the row was read: true when
+  // the user keeps what was saved there (the editor then closes without saving).
+  bool ZostawZapisInnegoStanowiska();
   void shpKolorMouseDown();
 
   void done(int wynik) override;

@@ -12,7 +12,8 @@ OpisSlownika opisPorad() {
           QStringLiteral("Usunięcie porady"),
           QStringLiteral("Na pewno usunąć poradę?"),
           600,
-          true};
+          true,
+          QStringLiteral("PORADY")};
 }
 }  // namespace
 

@@ -32,7 +32,7 @@ QStringList LinieCSV(const QList<QStringList>& wiersze, int iloscKolumn) {
 }
 
 void ZapiszPlikCSV(const QString& sciezka, const QList<QStringList>& wiersze, int iloscKolumn) {
-  Win1250::ZapisLinii plik(sciezka);
+  Win1250::ZapisLinii plik(sciezka, SafeFile::kPrivate);
   for (const QStringList& komorki : wiersze) plik.linia(komorki, ';', iloscKolumn);
   plik.zakoncz();
 }
@@ -44,7 +44,7 @@ void ZapiszEksportCSV(const QString& sciezka, const SzablonKolumn& szablon, cons
 }
 
 ZapisEksportuCSV::ZapisEksportuCSV(const QString& sciezka, const SzablonKolumn& szablon)
-    : plik_(sciezka), kolumn_(int(szablon.size())) {
+    : plik_(sciezka, SafeFile::kPrivate), kolumn_(int(szablon.size())) {
   wiersz(NaglowkiSzablonu(szablon));
 }
 
@@ -108,5 +108,5 @@ QStringList LinieWykazuBadan(const QDate& od, const QDate& do_, const QList<Pozy
 
 void ZapiszWykazBadan(const QString& sciezka, const QDate& od, const QDate& do_,
                       const QList<PozycjaWykazuBadan>& pozycje) {
-  Win1250::zapiszLinieLubBlad(sciezka, LinieWykazuBadan(od, do_, pozycje));
+  Win1250::zapiszLinieLubBlad(sciezka, LinieWykazuBadan(od, do_, pozycje), SafeFile::kPrivate);
 }

@@ -8,6 +8,7 @@
 #include "exports/ZleconeBadaniaDane.h"
 #include "exports/ZleconeBadaniaReguly.h"
 #include "reports/Raport.h"
+#include "resources/Ikony.h"
 #include "schedule/FiltrSkanera.h"
 #include "ui/SiatkaListy.h"
 #include <QCursor>  // before Klepsydra.h, which needs it
@@ -66,9 +67,14 @@ TForm_ZleconeBadania::TForm_ZleconeBadania(QWidget* rodzic) : QDialog(rodzic) {
   aZapisz = akcja(this, "aZapisz", QStringLiteral("Zapisz"), {}, QKeySequence(Qt::CTRL | Qt::Key_S));
   aDrukuj = akcja(this, "aDrukuj", QStringLiteral("Drukuj"), {}, QKeySequence(Qt::CTRL | Qt::Key_P));
 
+  aGeneruj->setIcon(Ikony::Ikona(Ikony::Obraz::Generuj, 16));
+  aZapisz->setIcon(Ikony::Ikona(Ikony::Obraz::Zapisz, 16));
+  aDrukuj->setIcon(Ikony::Ikona(Ikony::Obraz::Drukuj, 16));
+
   auto* pasek = new QToolBar(this);
   pasek->setObjectName(QStringLiteral("ToolBar1"));
-  pasek->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  pasek->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+  pasek->setIconSize(QSize(16, 16));
   pasek->addWidget(new QLabel(QStringLiteral("  Od: "), pasek));
   DateTimePicker1 = wybierakDaty(pasek, "DateTimePicker1");
   pasek->addWidget(DateTimePicker1);

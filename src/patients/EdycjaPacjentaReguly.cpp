@@ -26,6 +26,11 @@ QString KomunikatDuplikatu(const InnyPacjent& p) {
   return t;
 }
 
+QString KomunikatDuplikatuZapisywanego() {
+  return QStringLiteral("Pacjent z podanym nr PESEL już występuje w bazie danych:\n"
+                        "zapisuje go właśnie inne stanowisko.");
+}
+
 WynikSprawdzenia SprawdzDane(const DaneDoSprawdzenia& d,
                              const std::function<std::optional<InnyPacjent>(const QString& pesel)>& innyZPeselem) {
   if (d.nazwisko.isEmpty()) return {PoleBledu::Nazwisko, QStringLiteral("Wpisz nazwisko")};

@@ -46,6 +46,9 @@ WynikSprawdzenia SprawdzDane(const DaneDoSprawdzenia& d,
                              const std::function<std::optional<InnyPacjent>(const QString& pesel)>& innyZPeselem);
 
 QString KomunikatDuplikatu(const InnyPacjent& p);
+// The same refusal when the other patient is being saved at another
+// workstation right now (not yet committed, so not yet named).
+QString KomunikatDuplikatuZapisywanego();
 
 // The postal-code table: lines "code=TOWN;COMMUNE;DISTRICT;VOIVODESHIP".
 // The value of the first line whose name is the code; nothing when none is.

@@ -4,6 +4,7 @@
 #include "db/Connection.h"
 #include "db/DbError.h"
 #include "db/Statement.h"
+#include "patients/ImportDeklaracjiBlokada.h"
 #include "patients/ImportDeklaracjiZapis.h"
 
 #include <QDir>
@@ -133,6 +134,9 @@ void ImportujPlikCSV(Connection& c, const QString& plik, const QDateTime& start,
 WynikImportu ImportujDeklaracje(Connection& c, const QString& plik, const QString& katalogDanych,
                                 const PostepImportu& postep, const std::function<void(const QString&)>& komunikat,
                                 const QDateTime& start) {
+  // One import at a time across the workstations; a second one is refused
+  // before it reads or writes anything.
+  const BlokadaImportu blokada(c);
   WynikImportu wynik;
   const QString katalogLogow = KatalogLogow(katalogDanych);
   QDir().mkpath(katalogLogow);

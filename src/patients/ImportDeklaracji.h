@@ -33,7 +33,9 @@ void ImportujPlikCSV(Connection& polaczenie, const QString& plik, const QDateTim
                      const std::function<void(const QString&)>& komunikat);
 
 // The whole import of a chosen file: the Logi folder, the log's first lines,
-// ImportujPlikCSV, the log written, and the closing message.
+// ImportujPlikCSV, the log written, and the closing message, all under the
+// import lock (ImportDeklaracjiBlokada.h): ImportTrwa when another
+// workstation is importing.
 WynikImportu ImportujDeklaracje(Connection& polaczenie, const QString& plik, const QString& katalogDanych,
                                 const PostepImportu& postep, const std::function<void(const QString&)>& komunikat,
                                 const QDateTime& start = QDateTime::currentDateTime());

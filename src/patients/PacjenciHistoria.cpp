@@ -6,8 +6,9 @@
 
 void aHistoriaExecute(TForm_Pacjenci& lista) {
   Dataset& pacjenci = lista.sqlPacjenci();
-  if (!pacjenci.isOpen() || pacjenci.recNo() < 0) return;
-  Form_HistoriaPacjenta->PacjentID = pacjenci.intValue(QStringLiteral("ID"));
+  const int id = lista.Polecenie().rozpocznij();
+  if (id == 0 || !lista.Polecenie().odszukaj(id)) return;
+  Form_HistoriaPacjenta->PacjentID = id;
   Form_HistoriaPacjenta->UstawPacjenta(pacjenci);
   Form_HistoriaPacjenta->exec();
 }

@@ -1,6 +1,8 @@
 #include "patients/TForm_HistoriaPacjenta.h"
 
 #include "schedule/FiltrSkanera.h"
+#include "ui/Komunikaty.h"
+#include "visits/HistoriaWizytDane.h"
 #include "ui/SiatkaListy.h"
 
 #include <QApplication>
@@ -57,7 +59,7 @@ QWidget* panel(QLabel* tytul, QWidget* tresc, QWidget* rodzic) {
 }  // namespace
 
 TForm_HistoriaPacjenta::TForm_HistoriaPacjenta(Connection& polaczenie, QWidget* rodzic)
-    : QDialog(rodzic), dane_(polaczenie) {
+    : QDialog(rodzic), dane_(polaczenie), polaczenie_(polaczenie) {
   setObjectName(QStringLiteral("Form_HistoriaPacjenta"));
   setWindowTitle(QStringLiteral("Historia pacjenta"));
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
@@ -125,8 +127,13 @@ TForm_HistoriaPacjenta::TForm_HistoriaPacjenta(Connection& polaczenie, QWidget* 
   btnZamknij = new QPushButton(QStringLiteral("Zamknij"), this);
   btnZamknij->setObjectName(QStringLiteral("btnZamknij"));
   btnZamknij->setAutoDefault(false);
+  btnZmianyWizyty = new QPushButton(QStringLiteral("Zmiany wizyty"), this);
+  btnZmianyWizyty->setObjectName(QStringLiteral("btnZmianyWizyty"));
+  btnZmianyWizyty->setAutoDefault(false);
+  btnZmianyWizyty->setToolTip(QStringLiteral("Kto i kiedy umówił, przesunął lub zmienił wybraną wizytę"));
   auto* dol = new QHBoxLayout;
-  dol->setContentsMargins(0, 4, 8, 4);
+  dol->setContentsMargins(8, 4, 8, 4);
+  dol->addWidget(btnZmianyWizyty);
   dol->addStretch();
   dol->addWidget(btnZamknij);
 
@@ -138,6 +145,8 @@ TForm_HistoriaPacjenta::TForm_HistoriaPacjenta(Connection& polaczenie, QWidget* 
   uklad->addLayout(dol);
 
   connect(btnZamknij, &QPushButton::clicked, this, &QDialog::reject);
+  connect(btnZmianyWizyty, &QPushButton::clicked, this, &TForm_HistoriaPacjenta::PokazZmianyWizyty);
+  connect(DBGrid1, &SiatkaListy::podwojneKlikniecie, this, &TForm_HistoriaPacjenta::PokazZmianyWizyty);
   connect(&dane_.sqlWizyty, &Dataset::scrolled, this, &TForm_HistoriaPacjenta::sqlWizytyAfterScroll);
   filtrSkanera().dolacz(this);
 }
@@ -194,6 +203,20 @@ void TForm_HistoriaPacjenta::PokazBadaniaWizyty(int wizytaId) {
   // The bold rows follow the visit also when its examinations are elsewhere.
   DBGrid2->viewport()->update();
   setUpdatesEnabled(true);
+}
+
+void TForm_HistoriaPacjenta::PokazZmianyWizyty() {
+  const Dataset& w = dane_.sqlWizyty;
+  if (!w.isOpen() || w.recNo() < 0) return;
+  const int id = w.intValue(QStringLiteral("ID"));
+  const QStringList linie = HistoriaWizytReguly::OpisZmian(HistoriaWizytDane::HistoriaWizyty(polaczenie_, id));
+  QString tekst = QStringLiteral("Wizyta %1 z dnia %2, godz. %3\n\n")
+                      .arg(id)
+                      .arg(w.value(QStringLiteral("DATA")).toDate().toString(QStringLiteral("dd-MM-yyyy")),
+                           w.value(QStringLiteral("GODZ")).toTime().toString(QStringLiteral("HH:mm")));
+  tekst += linie.isEmpty() ? QStringLiteral("Brak zapisanych zmian (wizyta sprzed prowadzenia historii zmian).")
+                           : linie.join(u'\n');
+  komunikaty().informacja(tekst, QStringLiteral("Zmiany wizyty"));
 }
 
 bool TForm_HistoriaPacjenta::BadanieBiezacejWizyty(int wiersz) const {

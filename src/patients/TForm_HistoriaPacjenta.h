@@ -30,6 +30,10 @@ class TForm_HistoriaPacjenta : public QDialog {
   SiatkaListy* DBGrid2;  // examinations
   QSplitter* Splitter1;
   QPushButton* btnZamknij;
+  QPushButton* btnZmianyWizyty;  // also a double click on a visit
+
+  // Who booked, moved and changed the selected visit, and when.
+  void PokazZmianyWizyty();
 
   // Makes the visit's first examination current with the rows after it below.
   void PokazBadaniaWizyty(int wizytaId);
@@ -45,5 +49,6 @@ class TForm_HistoriaPacjenta : public QDialog {
   bool BadanieBiezacejWizyty(int wiersz) const;
 
   HistoriaPacjentaDane dane_;
+  Connection& polaczenie_;
   bool otwarte_ = false;
 };

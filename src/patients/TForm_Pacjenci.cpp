@@ -34,7 +34,8 @@ const QString PodpowiedzTessor =
     QStringLiteral("Dodaj pacjenta z bazy 'Tessor'\nWymaga ustawienia parametru .... w oknie 'Opcje'");
 }  // namespace
 
-TForm_Pacjenci::TForm_Pacjenci(TForm1& glowne) : glowne_(glowne), dane_(glowne.Polaczenie()) {
+TForm_Pacjenci::TForm_Pacjenci(TForm1& glowne)
+    : glowne_(glowne), dane_(glowne.Polaczenie()), polecenie_(dane_.sqlPacjenci, QStringLiteral("PACJENCI")) {
   setObjectName(QStringLiteral("Form_Pacjenci"));
   setWindowTitle(QStringLiteral("Pacjenci"));
   setModal(true);
@@ -45,12 +46,14 @@ TForm_Pacjenci::TForm_Pacjenci(TForm1& glowne) : glowne_(glowne), dane_(glowne.P
   timerSzybkieFiltrowanie.setSingleShot(true);
   timerSzybkieFiltrowanie.setInterval(500);
   connect(&timerSzybkieFiltrowanie, &QTimer::timeout, this, &TForm_Pacjenci::timerSzybkieFiltrowanieTimer);
+  polecenie_.ustawSzybkiFiltr(&timerSzybkieFiltrowanie, [this] { timerSzybkieFiltrowanieTimer(); });
   timerIgnorujSkaner.setSingleShot(true);
   timerIgnorujSkaner.setInterval(1000);
   connect(&timerIgnorujSkaner, &QTimer::timeout, this, &TForm_Pacjenci::timerIgnorujSkanerTimer);
 
   connect(&dane_.sqlPacjenci, &Dataset::scrolled, this, &TForm_Pacjenci::UstawAkcje);
   connect(&dane_.sqlPacjenci, &Dataset::rowChanged, this, &TForm_Pacjenci::UstawAkcje);
+  PodlaczZmiany();
 }
 
 TForm_Pacjenci::~TForm_Pacjenci() { qApp->removeEventFilter(this); }
@@ -76,7 +79,7 @@ void TForm_Pacjenci::UtworzAkcje() {
   aOdswiez = AkcjaOkna(this, "aOdswiez", "Odśwież", "", Qt::Key_F5);
 
   connect(aDodaj, &QAction::triggered, this, &TForm_Pacjenci::aDodajExecute);
-  connect(aEdytuj, &QAction::triggered, this, &TForm_Pacjenci::aEdytujExecute);
+  connect(aEdytuj, &QAction::triggered, this, [this] { aEdytujExecute(); });
   connect(aFiltruj, &QAction::triggered, this, &TForm_Pacjenci::aFiltrujExecute);
   connect(aSzukaj, &QAction::triggered, this, &TForm_Pacjenci::aSzukajExecute);
   connect(aPoprzednia, &QAction::triggered, this, &TForm_Pacjenci::aPoprzedniaExecute);
@@ -84,7 +87,10 @@ void TForm_Pacjenci::UtworzAkcje() {
   connect(aOdswiez, &QAction::triggered, this, &TForm_Pacjenci::aOdswiezExecute);
   connect(aUsun, &QAction::triggered, this, &TForm_Pacjenci::aUsunExecute);
   connect(aPrzywroc, &QAction::triggered, this, &TForm_Pacjenci::aPrzywrocExecute);
-  connect(aHistoria, &QAction::triggered, this, [this] { aHistoriaExecute(*this); });
+  connect(aHistoria, &QAction::triggered, this, [this] {
+    aHistoriaExecute(*this);
+    UstawAkcje();
+  });
   connect(aImportuj, &QAction::triggered, this, &TForm_Pacjenci::aImportujExecute);
   connect(aDrukuj, &QAction::triggered, this, &TForm_Pacjenci::aDrukujExecute);
   connect(aKarta, &QAction::triggered, this, &TForm_Pacjenci::aKartaExecute);
@@ -184,6 +190,7 @@ void TForm_Pacjenci::UtworzUklad() {
     dol->addWidget(c);
   }
   connect(cbxPokazUsunietych, &QCheckBox::clicked, this, &TForm_Pacjenci::aOdswiezExecute);
+  UtworzSzukaniePoSlowach(dol);
   dol->addStretch(1);
   btnOK = new QPushButton(QStringLiteral("OK"), this);
   btnAnuluj = new QPushButton(QStringLiteral("Anuluj"), this);
@@ -259,7 +266,7 @@ void TForm_Pacjenci::FormClose() {
 
 void TForm_Pacjenci::Przebuduj() {
   Klepsydra klepsydra;
-  dane_.BudujWarunki(FiltrWlaczony, edFiltruj->text(), cbxPokazUsunietych->isChecked());
+  BudujWarunki();
   dane_.PoliczWyniki();
   dane_.PobierzStrone();
 }
@@ -322,12 +329,17 @@ void TForm_Pacjenci::aOdswiezExecute() {
 }
 
 void TForm_Pacjenci::aUsunExecute() {
+  const int id = polecenie_.rozpocznij();
+  if (id == 0 || !dane_.BiezacyAktywny()) {
+    UstawAkcje();
+    return;
+  }
   Dataset& ds = dane_.sqlPacjenci;
-  if (dane_.BiezaceID() == 0) return;
   if (komunikaty().pytanie(QStringLiteral("Usunięcie pacjenta z listy"),
                            QStringLiteral("Na pewno usunąć z listy pacjenta [%1] '%2'")
-                               .arg(ds.intValue(QStringLiteral("ID")))
-                               .arg(ds.text(QStringLiteral("_nazwisko_imie"))))) {
+                               .arg(id)
+                               .arg(ds.text(QStringLiteral("_nazwisko_imie")))) &&
+      polecenie_.odszukaj(id)) {
     ds.edit();
     ds.setValue(QStringLiteral("AKTYW"), QStringLiteral("N"));
     ds.post();
@@ -337,11 +349,16 @@ void TForm_Pacjenci::aUsunExecute() {
 }
 
 void TForm_Pacjenci::aPrzywrocExecute() {
+  const int id = polecenie_.rozpocznij();
+  if (id == 0 || dane_.BiezacyAktywny()) {
+    UstawAkcje();
+    return;
+  }
   Dataset& ds = dane_.sqlPacjenci;
-  if (dane_.BiezaceID() == 0) return;
   if (komunikaty().pytanie(QStringLiteral("Przywrócenie pacjenta"), QStringLiteral("Przywrócić pacjenta [%1] '%2'")
-                                                                         .arg(ds.intValue(QStringLiteral("ID")))
-                                                                         .arg(ds.text(QStringLiteral("_nazwisko_imie"))))) {
+                                                                         .arg(id)
+                                                                         .arg(ds.text(QStringLiteral("_nazwisko_imie")))) &&
+      polecenie_.odszukaj(id)) {
     ds.edit();
     ds.setValue(QStringLiteral("AKTYW"), QStringLiteral("T"));
     ds.post();
@@ -350,18 +367,25 @@ void TForm_Pacjenci::aPrzywrocExecute() {
   UstawAkcje();
 }
 
-void TForm_Pacjenci::btnOKClick() {
-  if (dane_.BiezaceID() == 0) return;
-  WybraneID = dane_.BiezaceID();
+void TForm_Pacjenci::btnOKClick() { Wybierz(0); }
+
+void TForm_Pacjenci::Wybierz(int wskazany) {
+  const int id = polecenie_.rozpocznij(wskazany);
+  if (id == 0 || !polecenie_.odszukaj(id)) {
+    UstawAkcje();
+    return;
+  }
+  WybraneID = id;
   accept();
 }
 
 void TForm_Pacjenci::DBGrid1DblClick() {
-  if (Tryb == QStringLiteral("WYBOR")) {
-    if (dane_.BiezaceID() != 0) btnOKClick();
-  } else if (aEdytuj->isEnabled()) {
-    aEdytuj->trigger();
-  }
+  const int wskazany = polecenie_.biezacy();
+  if (wskazany == 0) return;
+  if (Tryb == QStringLiteral("WYBOR"))
+    Wybierz(wskazany);
+  else if (aEdytuj->isEnabled())
+    Edytuj(wskazany);
 }
 
 void TForm_Pacjenci::timerSzybkieFiltrowanieTimer() {

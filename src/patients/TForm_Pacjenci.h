@@ -5,6 +5,7 @@
 // register ("EDYCJA") or to choose a patient ("WYBOR"), handing back WybraneID.
 #include "patients/PacjenciDane.h"
 #include "patients/PasekListyStron.h"
+#include "ui/PolecenieListy.h"
 
 #include <QDialog>
 #include <QKeySequence>
@@ -12,6 +13,7 @@
 #include <functional>
 
 class QAction;
+class QBoxLayout;
 class QCheckBox;
 class QKeyEvent;
 class QLabel;
@@ -20,6 +22,7 @@ class QMenu;
 class QPushButton;
 class QToolBar;
 class DelegatPacjentow;
+class OczekujaceZmiany;
 class Raport;
 class SiatkaListy;
 class TForm1;
@@ -36,6 +39,9 @@ class TForm_Pacjenci : public QDialog {
   QString FiltrPoczatkowy;
 
   PacjenciDane& Dane() { return dane_; }
+  // The rule of the commands on the current row (pending quick filter first,
+  // the record found again by its key).
+  PolecenieListy& Polecenie() { return polecenie_; }
   Dataset& sqlPacjenci() { return dane_.sqlPacjenci; }
   Dataset& sqlLekarze() { return dane_.sqlLekarze; }
   int ZnajdzPacjenta(const QString& pesel) { return dane_.ZnajdzPacjenta(pesel); }
@@ -75,10 +81,15 @@ class TForm_Pacjenci : public QDialog {
   // Replaces the patient editor on the current (new) row for tests: true when
   // it posted with OK. Empty: the editor itself.
   std::function<bool()> OtworzEdytor;
+  // Choose mode: hands the current patient back (after a pending quick filter).
   void btnOKClick();
   void DBGrid1DblClick();
   void timerSzybkieFiltrowanieTimer();
   void timerIgnorujSkanerTimer();
+  // The page on screen read again (patients changed at another workstation),
+  // on the same page and row.
+  void OdswiezStrone();
+  OczekujaceZmiany* Oczekujace() const { return oczekujace_; }
 
   QToolBar* ToolBar1 = nullptr;
   SiatkaListy* DBGrid1 = nullptr;
@@ -95,6 +106,11 @@ class TForm_Pacjenci : public QDialog {
 
   QAction *aDodaj, *aDodajZTessor, *aImportuj, *aEdytuj, *aUsun, *aPrzywroc, *aHistoria, *aDrukuj, *aKarta,
       *aGoToFiltruj, *aFiltruj, *aGoToSzukaj, *aSzukaj, *aPoprzednia, *aNastepna, *aOdswiez;
+
+  // The filter box's second mode (TForm_PacjenciSlowa.cpp): words in any order
+  // without regard to diacritics, a birth date or a PESEL prefix.
+  QCheckBox* cbxSzukaniePoSlowach = nullptr;
+  QAction* aSzukaniePoSlowach = nullptr;
 
  protected:
   void showEvent(QShowEvent* e) override;
@@ -116,9 +132,19 @@ class TForm_Pacjenci : public QDialog {
   void edFiltrujSzukaj_OnEnter();
   void edFiltrujSzukaj_OnExit();
   void PobierzStroneZKlepsydra();
+  // Edit and choose on the current row; `wskazany` is the row a double click
+  // pointed at (0 for a key or a button).
+  void Edytuj(int wskazany);
+  void Wybierz(int wskazany);
+  void PodlaczZmiany();
+  void UtworzSzukaniePoSlowach(QBoxLayout* uklad);
+  // The conditions of the filter in the mode chosen.
+  void BudujWarunki();
 
   TForm1& glowne_;
   PacjenciDane dane_;
+  PolecenieListy polecenie_;
   PasekListyStron pasek_;
   bool otwarte_ = false;
+  OczekujaceZmiany* oczekujace_ = nullptr;
 };

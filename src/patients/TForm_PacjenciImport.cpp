@@ -5,6 +5,7 @@
 #include "app/TForm1.h"
 #include "app/TForm_Postep.h"
 #include "patients/ImportDeklaracji.h"
+#include "patients/ImportDeklaracjiBlokada.h"
 #include "ui/Klepsydra.h"
 #include "ui/Komunikaty.h"
 
@@ -24,6 +25,7 @@ QString OknoWyboruPliku(QWidget* rodzic) {
 }  // namespace
 
 void TForm_Pacjenci::aImportujExecute() {
+  polecenie_.rozpocznij();
   const QDateTime start = QDateTime::currentDateTime();
   QDir().mkpath(ImportDeklaracji::KatalogLogow(glowne_.Stan.KatalogDanych));
   const QString plik = WybierzPlikImportu ? WybierzPlikImportu(this) : OknoWyboruPliku(this);
@@ -52,6 +54,10 @@ void TForm_Pacjenci::aImportujExecute() {
     // Closed first, so the rebuild starts at the top of the first page.
     dane_.sqlPacjenci.close();
     Przebuduj();
+  } catch (const ImportTrwa& e) {
+    // Refused before anything was read: the list stays as it was.
+    komunikaty().sygnal();
+    komunikaty().komunikat(e.message());
   } catch (...) {
     // The import rolled back and its error says why; the list keeps its page.
     UstawAkcje();

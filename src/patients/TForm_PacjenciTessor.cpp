@@ -10,6 +10,7 @@
 #include "ui/Komunikaty.h"
 
 void TForm_Pacjenci::aDodajZTessorExecute() {
+  polecenie_.rozpocznij();
   TForm_Tessor_Pacjenci& wybor = *Form_Tessor_Pacjenci;
   if (wybor.exec() == QDialog::Accepted) {
     const TessorReguly::PacjentTessor& p = wybor.WybranyPacjent;

@@ -23,6 +23,8 @@ void TForm_Pacjenci::SprawdzDrukarkeKart() {
 }
 
 void TForm_Pacjenci::aDrukujExecute() {
+  // The page printed is the one the typed filter text shows.
+  polecenie_.rozpocznij();
   if (!dane_.sqlPacjenci.isOpen()) return;
   const WydrukiPacjentow::StronaListy strona{FiltrWlaczony, edFiltruj->text(), dane_.IloscWynikow, dane_.Strona,
                                             dane_.IloscStron, dane_.WynikowPonad};
@@ -32,7 +34,9 @@ void TForm_Pacjenci::aDrukujExecute() {
 }
 
 void TForm_Pacjenci::aKartaExecute() {
-  if (IndeksDrukarkiKart < 0 || dane_.BiezaceID() == 0) return;
+  if (IndeksDrukarkiKart < 0) return;
+  const int id = polecenie_.rozpocznij();
+  if (id == 0 || !polecenie_.odszukaj(id)) return;
   WydrukiPacjentow::DrukujKarte(raport(RaportPacjentow, this), glowne_.Stan.KatalogProgramu, dane_.sqlPacjenci,
                                 IndeksDrukarkiKart);
   UstawAkcje();

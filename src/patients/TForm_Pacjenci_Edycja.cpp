@@ -326,9 +326,9 @@ void TForm_Pacjenci_Edycja::btnOKClick() {
   btnOK->setFocus();
   if (!opuszczono_ && poprzedni && poprzedni != btnOK) Opuszczono(poprzedni);
   if (!SprawdzDane()) return;
+  if (ZostawZapisInnegoStanowiska()) return;
   // A failed post shows the server's error and leaves the editor open with what was typed.
-  sqlPacjenci_.post();
-  accept();
+  if (ZapiszWiersz()) accept();
 }
 
 void TForm_Pacjenci_Edycja::done(int wynik) {

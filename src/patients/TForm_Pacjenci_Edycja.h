@@ -59,6 +59,12 @@ class TForm_Pacjenci_Edycja : public QDialog {
   void PokazLekarza();
   void PokazPlec();
   void UstawKolor(QWidget* pole, bool normalny);
+  // The row saved at another workstation since it was read: true when the
+  // user keeps what was saved there (the editor then closes without saving).
+  bool ZostawZapisInnegoStanowiska();
+  // Posts the row; a PESEL another workstation saved meanwhile is refused
+  // with the duplicate message (false) instead of the database's error.
+  bool ZapiszWiersz();
   QComboBox* Rozwijana(EdycjaPacjentaReguly::Lista lista) const;
   QString Pole(EdycjaPacjentaReguly::Lista lista) const;
 

@@ -20,6 +20,7 @@ struct Warunki {
   QStringList linie;       // the lines after "from ...", empty when none
   QVariantMap parametry;   // {"t": capitalised filter text} when the filter applies
   QString aktyw;           // "T" or "N" in the clinic's register, empty in the companion one
+  QString zrodlo;          // what the statements read "from" instead of the table, when set
   bool filtruje() const { return parametry.contains(QStringLiteral("t")); }
   QString tekst() const { return parametry.value(QStringLiteral("t")).toString(); }
 };

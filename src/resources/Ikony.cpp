@@ -66,6 +66,96 @@ void strzalkaTrojkat(QPainter& p, bool wPrawo) {
   p.drawPolygon(t);
 }
 
+// A filled disc; the pen is left white and thick for the sign drawn on it.
+void kolo(QPainter& p, const QColor& kolor) {
+  p.setPen(QPen(kolor.darker(140), 1.5));
+  p.setBrush(kolor);
+  p.drawEllipse(QRectF(3, 3, 26, 26));
+  p.setPen(QPen(Qt::white, 4.5, Qt::SolidLine, Qt::FlatCap));
+}
+
+// A pencil leaning 45 degrees, its tip down right: the body from `gora` (along
+// the pencil, from `srodek`) `korpus` long, then the tip `grot` long.
+void olowek(QPainter& p, QPointF srodek, qreal szerokosc, qreal gora, qreal korpus, qreal grot) {
+  p.save();
+  p.translate(srodek);
+  p.rotate(45);
+  p.setPen(QPen(QColor(60, 60, 60), 1.2));
+  p.setBrush(QColor(240, 190, 40));
+  const qreal w = szerokosc / 2, dol = gora + korpus;
+  p.drawRect(QRectF(-w, gora, szerokosc, korpus));
+  p.setBrush(QColor(240, 200, 160));
+  p.drawPolygon(QPolygonF({QPointF(-w, dol), QPointF(w, dol), QPointF(0, dol + grot)}));
+  p.restore();
+}
+
+void drukarka(QPainter& p) {
+  p.setPen(QPen(QColor(60, 60, 60), 1.2));
+  p.setBrush(Qt::white);
+  p.drawRect(QRectF(9, 3, 14, 10));
+  p.setBrush(QColor(170, 170, 180));
+  p.drawRoundedRect(QRectF(3, 12, 26, 11), 2, 2);
+  p.setBrush(Qt::white);
+  p.drawRect(QRectF(9, 19, 14, 10));
+}
+
+void rysujListy(QPainter& p, Obraz obraz) {
+  switch (obraz) {
+    case Obraz::Dodaj:
+      kolo(p, QColor(30, 150, 50));
+      p.drawLine(QPointF(16, 9), QPointF(16, 23));
+      p.drawLine(QPointF(9, 16), QPointF(23, 16));
+      break;
+    case Obraz::Usun:
+      kolo(p, QColor(210, 30, 30));
+      p.drawLine(QPointF(11, 11), QPointF(21, 21));
+      p.drawLine(QPointF(21, 11), QPointF(11, 21));
+      break;
+    case Obraz::Edytuj:
+      olowek(p, QPointF(16, 16), 7, -17, 28, 6);
+      break;
+    case Obraz::Filtruj: {
+      p.setPen(QPen(QColor(30, 60, 110), 1.5));
+      p.setBrush(QColor(90, 140, 210));
+      QPolygonF lejek;
+      lejek << QPointF(3, 4) << QPointF(29, 4) << QPointF(19, 16) << QPointF(19, 28) << QPointF(13, 24)
+            << QPointF(13, 16);
+      p.drawPolygon(lejek);
+      break;
+    }
+    case Obraz::Zapisz:
+      p.setPen(QPen(QColor(20, 40, 90), 1.5));
+      p.setBrush(QColor(50, 90, 170));
+      p.drawRoundedRect(QRectF(3, 3, 26, 26), 2, 2);
+      p.setBrush(Qt::white);
+      p.drawRect(QRectF(8, 3, 16, 10));
+      p.setBrush(QColor(200, 200, 210));
+      p.drawRect(QRectF(8, 18, 16, 11));
+      p.setPen(Qt::NoPen);
+      p.setBrush(QColor(20, 40, 90));
+      p.drawRect(QRectF(18, 5, 4, 6));
+      break;
+    case Obraz::Generuj: {
+      p.setPen(Qt::NoPen);
+      const QColor kolory[] = {QColor(60, 160, 80), QColor(60, 110, 200), QColor(230, 140, 30)};
+      const qreal wysokosci[] = {12, 22, 16};
+      for (int i = 0; i < 3; ++i) {
+        p.setBrush(kolory[i]);
+        p.drawRect(QRectF(6 + i * 8, 27 - wysokosci[i], 6, wysokosci[i]));
+      }
+      p.setPen(QPen(QColor(50, 50, 50), 2));
+      p.drawLine(QPointF(3, 3), QPointF(3, 28));
+      p.drawLine(QPointF(3, 28), QPointF(30, 28));
+      break;
+    }
+    case Obraz::Drukuj:
+      drukarka(p);
+      break;
+    default:
+      break;
+  }
+}
+
 void rysuj(QPainter& p, Obraz obraz) {
   switch (obraz) {
     case Obraz::NowaWizyta:
@@ -76,21 +166,10 @@ void rysuj(QPainter& p, Obraz obraz) {
       kartka(p);
       zegar(p, QRectF(17, 17, 14, 14));
       break;
-    case Obraz::EdytujWizyte: {
+    case Obraz::EdytujWizyte:
       kartka(p);
-      p.save();
-      p.translate(23, 22);
-      p.rotate(45);
-      p.setPen(QPen(QColor(60, 60, 60), 1));
-      p.setBrush(QColor(240, 190, 40));
-      p.drawRect(QRectF(-2.5, -11, 5, 16));
-      p.setBrush(QColor(240, 200, 160));
-      QPolygonF grot;
-      grot << QPointF(-2.5, 5) << QPointF(2.5, 5) << QPointF(0, 10);
-      p.drawPolygon(grot);
-      p.restore();
+      olowek(p, QPointF(23, 22), 5, -11, 16, 5);
       break;
-    }
     case Obraz::UsunWizyte:
       kartka(p);
       p.setPen(QPen(QColor(210, 20, 20), 4, Qt::SolidLine, Qt::RoundCap));
@@ -113,13 +192,7 @@ void rysuj(QPainter& p, Obraz obraz) {
       zegar(p, QRectF(4, 4, 24, 24));
       break;
     case Obraz::Wydruk:
-      p.setPen(QPen(QColor(60, 60, 60), 1.2));
-      p.setBrush(Qt::white);
-      p.drawRect(QRectF(9, 3, 14, 10));
-      p.setBrush(QColor(170, 170, 180));
-      p.drawRoundedRect(QRectF(3, 12, 26, 11), 2, 2);
-      p.setBrush(Qt::white);
-      p.drawRect(QRectF(9, 19, 14, 10));
+      drukarka(p);
       break;
     case Obraz::BazaDanych: {
       const QColor bok(70, 120, 190), wierzch(130, 175, 230);
@@ -166,6 +239,17 @@ void rysuj(QPainter& p, Obraz obraz) {
       break;
     case Obraz::Nastepna:
       strzalkaTrojkat(p, true);
+      break;
+    case Obraz::WolneTerminy:
+      // A clock under a magnifying glass: looking for a free time.
+      zegar(p, QRectF(3, 3, 20, 20));
+      p.setPen(QPen(QColor(90, 60, 30), 3.5, Qt::SolidLine, Qt::RoundCap));
+      p.drawLine(QPointF(25, 25), QPointF(30, 30));
+      p.setPen(QPen(QColor(40, 40, 40), 2));
+      p.setBrush(QColor(170, 210, 240, 140));
+      p.drawEllipse(QRectF(13, 13, 13, 13));
+    default:
+      rysujListy(p, obraz);
       break;
   }
 }

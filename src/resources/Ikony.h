@@ -1,6 +1,7 @@
 #pragma once
 // The program's own pictures, drawn rather than shipped: the toolbar's 32 x 32
-// icons, the tab buttons' 16 x 16 ones and the grid's arrow STRZWPRAWO.
+// icons, the 16 x 16 ones of the tab buttons and of the list windows' toolbars,
+// and the grid's arrow STRZWPRAWO.
 #include <QIcon>
 #include <QPixmap>
 
@@ -20,6 +21,15 @@ enum class Obraz {
   OProgramie,
   Poprzednia,
   Nastepna,
+  // The list windows' commands.
+  Dodaj,
+  Usun,
+  Edytuj,
+  Filtruj,
+  Zapisz,
+  Generuj,
+  Drukuj,
+  WolneTerminy,
 };
 
 // A picture of the given size (square), drawn on a transparent background.

@@ -72,8 +72,9 @@ void RysowanieKomorki::paint(QPainter* p, const QStyleOptionViewItem& opcje, con
   const int kolumna = index.column();
   const QString tekst = index.data().toString();
   p->save();
-  p->fillRect(r, Kolory::zBGR(widok_->KolorWiersza(index.row())));
-  p->setPen(Qt::black);
+  const QColor tlo = Kolory::zBGR(widok_->KolorWiersza(index.row()));
+  p->fillRect(r, tlo);
+  p->setPen(Kolory::TekstNaTle(tlo));
   if (kolumna == KolId) {
     if (index.row() == widok_->WybranyWiersz()) {
       const QPixmap& s = widok_->Strzalka();

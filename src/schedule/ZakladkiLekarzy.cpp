@@ -50,19 +50,27 @@ void PasekZakladek::paintEvent(QPaintEvent*) {
   const QFontMetrics fm(font());
   for (int i = 0; i < count(); ++i) {
     QRect r = tabRect(i);
-    // The selected tab stands out by its frame, as the platform's tabs do.
+    // The selected tab hangs lower than the others and wears a strong frame,
+    // open towards the grid it belongs to.
     const bool wybrana = i == Wybrana();
-    if (!wybrana) r.adjust(0, 0, 0, -2);
+    if (!wybrana) r.adjust(1, 0, -1, -RoznicaWysokosci);
     const QColor wypelnienie =
         i < kolory_.size() ? Kolory::zBGR(kolory_[i]) : palette().color(QPalette::Button);
     p.fillRect(r, wypelnienie);
-    p.setPen(palette().color(wybrana ? QPalette::Shadow : QPalette::Mid));
-    p.drawRect(r.adjusted(0, 0, -1, -1));
+    if (wybrana) {
+      const int g = GruboscRamki;
+      p.fillRect(QRect(r.left(), r.top(), g, r.height()), Qt::black);
+      p.fillRect(QRect(r.right() - g + 1, r.top(), g, r.height()), Qt::black);
+      p.fillRect(QRect(r.left(), r.bottom() - g + 1, r.width(), g), Qt::black);
+    } else {
+      p.setPen(palette().color(QPalette::Mid));
+      p.drawRect(r.adjusted(0, 0, -1, -1));
+    }
     const int x = r.left() + 4;
     const int y = r.top() + (r.height() - fm.height()) / 2;
     p.save();
     p.setClipRect(r);
-    p.setPen(Qt::black);
+    p.setPen(Kolory::TekstNaTle(wypelnienie));
     p.drawText(x, y + fm.ascent(), tabText(i));
     p.restore();
   }

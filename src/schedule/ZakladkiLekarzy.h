@@ -12,6 +12,10 @@ class PasekZakladek : public QTabBar {
   Q_OBJECT
  public:
   explicit PasekZakladek(QWidget* parent = nullptr);
+  // The other tabs are this much shorter than the selected one, whose frame
+  // is this thick.
+  static constexpr int RoznicaWysokosci = 4;
+  static constexpr int GruboscRamki = 2;
   // Fill colours (0xBBGGRR) by tab index; a tab past the list keeps the button face.
   void UstawKolory(QVector<int> kolory);
   const QVector<int>& Kolory() const { return kolory_; }

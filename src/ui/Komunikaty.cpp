@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 
 static std::unique_ptr<Komunikaty>& biezace() {
   static std::unique_ptr<Komunikaty> k = std::make_unique<Komunikaty>();
@@ -30,12 +31,21 @@ void Komunikaty::komunikat(const QString& tekst) {
   box.exec();
 }
 
-bool Komunikaty::pytanie(const QString& tytul, const QString& tekst, bool takDomyslnie) {
+static bool pytanieTakNie(const QString& tytul, const QString& tekst, bool takDomyslnie, bool escTak) {
   QMessageBox box(QMessageBox::Question, tytul, tekst, QMessageBox::Yes | QMessageBox::No, rodzic());
-  box.setButtonText(QMessageBox::Yes, QStringLiteral("&Tak"));
-  box.setButtonText(QMessageBox::No, QStringLiteral("&Nie"));
+  box.button(QMessageBox::Yes)->setText(QStringLiteral("&Tak"));
+  box.button(QMessageBox::No)->setText(QStringLiteral("&Nie"));
   box.setDefaultButton(takDomyslnie ? QMessageBox::Yes : QMessageBox::No);
+  box.setEscapeButton(escTak ? QMessageBox::Yes : QMessageBox::No);
   return box.exec() == QMessageBox::Yes;
+}
+
+bool Komunikaty::pytanie(const QString& tytul, const QString& tekst, bool takDomyslnie) {
+  return pytanieTakNie(tytul, tekst, takDomyslnie, false);
+}
+
+bool Komunikaty::pytanieTakBezpieczne(const QString& tytul, const QString& tekst) {
+  return pytanieTakNie(tytul, tekst, true, true);
 }
 
 void Komunikaty::informacja(const QString& tekst, const QString& tytul) {

@@ -14,6 +14,9 @@ class Komunikaty {
   virtual void komunikat(const QString& tekst);
   // Yes/No question with a question icon; No is the default unless told otherwise.
   virtual bool pytanie(const QString& tytul, const QString& tekst, bool takDomyslnie = false);
+  // Yes/No question whose "No" is the irreversible step: "Tak" is the default
+  // button and Esc answers "Tak" too, so only a deliberate "Nie" gives false.
+  virtual bool pytanieTakBezpieczne(const QString& tytul, const QString& tekst);
   // Information box (information icon, OK).
   virtual void informacja(const QString& tekst, const QString& tytul = QString());
   // The error display: an error that escaped an event handler.

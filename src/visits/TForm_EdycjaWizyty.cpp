@@ -11,7 +11,12 @@
 #include "schedule/FiltrSkanera.h"
 #include "ui/Kolory.h"
 #include "ui/Komunikaty.h"
+#include "ui/OczekujaceZmiany.h"
 #include "ui/PowiazanieEdycji.h"
+#include "ui/ZmianaNaInnymStanowisku.h"
+#include "db/ZdarzeniaBazy.h"
+#include "visits/HistoriaWizytDane.h"
+#include "visits/NajblizszeWizyty.h"
 #include "visits/ZakladkaZleconychBadan.h"
 
 #include <QCheckBox>
@@ -143,7 +148,12 @@ void TForm_EdycjaWizyty::UtworzUklad() {
   btnWyborLekarza = PrzyciskWyboru(tsDane);
   btnWyborPorady = PrzyciskWyboru(tsDane);
   dane->addWidget(new QLabel(QStringLiteral("Pacjent:"), tsDane), 0, 0, Qt::AlignTop);
-  dane->addWidget(Panel(tsDane, {&Label6, &Label7, &Label8, &Label9}), 0, 1);
+  auto* pacjent = new QVBoxLayout;
+  pacjent->setSpacing(2);
+  pacjent->addWidget(Panel(tsDane, {&Label6, &Label7, &Label8, &Label9}));
+  najblizszeWizyty = new NajblizszeWizyty(glowne_.Polaczenie(), tsDane);
+  pacjent->addWidget(najblizszeWizyty);
+  dane->addLayout(pacjent, 0, 1);
   dane->addWidget(btnWyborPacjenta, 0, 2, Qt::AlignTop);
   dane->addWidget(new QLabel(QStringLiteral("Lekarz:"), tsDane), 1, 0, Qt::AlignTop);
   dane->addWidget(Panel(tsDane, {&Label10, &Label11}), 1, 1);
@@ -172,9 +182,14 @@ void TForm_EdycjaWizyty::UtworzUklad() {
   dol->addWidget(btnOK);
   dol->addWidget(btnAnuluj);
 
+  lblHistoria = new QLabel(this);
+  lblHistoria->setObjectName(QStringLiteral("lblHistoria"));
+  lblHistoria->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
   auto* uklad = new QVBoxLayout(this);
   uklad->addLayout(gora);
   uklad->addWidget(PageControl1, 1);
+  uklad->addWidget(lblHistoria);
   uklad->addLayout(dol);
   setTabOrder(DBEdit1, DBEdit2);
   setTabOrder(DBEdit2, DBEdit3);
@@ -203,6 +218,8 @@ void TForm_EdycjaWizyty::FormShow() {
   PokazLekarza();
   PokazPorade();
   const int id = w.value(QStringLiteral("ID")).toInt();
+  lblHistoria->setText(
+      id == 0 ? QString() : HistoriaWizytReguly::LiniaEdytora(HistoriaWizytDane::HistoriaWizyty(glowne_.Polaczenie(), id)));
   drukarkaBiletow.UstawDrukarkeBiletow(glowne_.Stan.drukarka_biletow, id == 0, btnDrukujBilet);
   // The ordered examinations stay in memory until OK.
   zleconeBadania->Wczytaj(glowne_.Polaczenie(), id);
@@ -227,6 +244,7 @@ void TForm_EdycjaWizyty::PokazPacjenta() {
   imie_ = p.imie;
   pesel_ = p.pesel;
   UstawLinie({Label6, Label7, Label8, Label9}, LiniePacjenta(p));
+  najblizszeWizyty->Pokaz(pacjentId_, wizyta().value(QStringLiteral("ID")).toInt());
 }
 
 void TForm_EdycjaWizyty::PokazLekarza() { UstawLinie({Label10, Label11}, LinieLekarza(dane_.Lekarz(lekarzId_))); }
@@ -286,7 +304,8 @@ bool TForm_EdycjaWizyty::SprawdzDane() {
   const Blad b = EdycjaWizytyReguly::SprawdzDane(v, [this] {
     if (GodzinaZajeta() == 0) return false;
     komunikaty().sygnal();
-    return komunikaty().pytanie(QStringLiteral("Godzina"), QString::fromUtf8(kPytanieGodzina));
+    // "Nie" books a second visit at the same time: only a deliberate answer does.
+    return komunikaty().pytanieTakBezpieczne(QStringLiteral("Godzina"), QString::fromUtf8(kPytanieGodzina));
   });
   if (b == Blad::Brak) return true;
   if (b != Blad::GodzinaZajeta) bladWalidacji(Komunikat(b));
@@ -326,23 +345,59 @@ void TForm_EdycjaWizyty::btnOKClick() {
   btnOK->setFocus();
   if (!SprawdzDane()) return;
   Dataset& w = wizyta();
-  // The update of a visit deleted elsewhere would change nothing and the
-  // changes would vanish without a word.
-  if (w.state() == Dataset::Edit && !dane_.WizytaIstnieje(w.value(QStringLiteral("ID")).toInt())) {
-    bladWalidacji(kUsunietaGdzieIndziej);
+  if (!najblizszeWizyty->PotwierdzDrugaWizyte(w.value(QStringLiteral("ID")).toInt(), pacjentId_, lekarzId_,
+                                              w.value(QStringLiteral("DATA")).toDate(), nazwisko_ + u' ' + imie_)) {
+    DBEdit1->setFocus();
     return;
+  }
+  switch (SprawdzZapisInnegoStanowiska()) {
+    case ZapisInnego::Brak:
+      break;
+    case ZapisInnego::Usunieta:
+      // The update would change nothing and the changes would vanish without a word.
+      bladWalidacji(kUsunietaGdzieIndziej);
+      return;
+    case ZapisInnego::ZostawTamten:
+      // Nothing of this editor is saved; the grid shows the other workstation's visit.
+      glowne_.Oczekujace()->zglos({ZdarzeniaBazy::Wizyty});
+      reject();
+      return;
   }
   w.setValue(QStringLiteral("PACJENT_ID"), pacjentId_);
   w.setValue(QStringLiteral("LEKARZ_ID"), lekarzId_);
   w.setValue(QStringLiteral("PORADA_ID"), poradaId_);
-  // A failed post (a row another workstation holds) goes to the error display
-  // and leaves the dialog open with what was typed.
-  w.post();
-  zleconeBadania->Zapisz(glowne_.Polaczenie(), w.value(QStringLiteral("ID")).toInt());
+  // The visit and its ordered examinations are written as one step. A failure
+  // of either (a row another workstation holds) goes to the error display,
+  // undoes both and leaves the dialog open with what was typed, ready for OK.
+  w.post([this](const QVariant& id) { zleconeBadania->Zapisz(glowne_.Polaczenie(), id.toInt()); });
   if (btnDrukujBilet->isChecked())
     drukarkaBiletow.DrukujBilet(w.value(QStringLiteral("DATA")).toDate(), w.value(QStringLiteral("GODZ")).toTime(),
                                 imie_, nazwisko_);
   accept();
+}
+
+TForm_EdycjaWizyty::ZapisInnego TForm_EdycjaWizyty::SprawdzZapisInnegoStanowiska() {
+  Dataset& w = wizyta();
+  if (w.state() != Dataset::Edit) return ZapisInnego::Brak;
+  // The row stays locked from here to the commit, so nobody slips in between.
+  const Dataset::StoredRow zapisany = w.lockAndCompare();
+  if (zapisany.deleted) return ZapisInnego::Usunieta;
+  if (zapisany.changes.isEmpty()) return ZapisInnego::Brak;
+  const QHash<QString, QString> etykiety{{"DATA", "Data"},       {"GODZ", "Godzina"}, {"PACJENT_ID", "Pacjent"},
+                                         {"LEKARZ_ID", "Lekarz"}, {"PORADA_ID", "Porada"}, {"ICD10", "ICD10"}};
+  const auto tekst = [this](const QString& pole, const QVariant& v) -> QString {
+    const int id = v.toInt();
+    if (pole == u"PACJENT_ID") return LiniePacjenta(dane_.Pacjent(id)).value(0).trimmed();
+    if (pole == u"LEKARZ_ID") return LinieLekarza(dane_.Lekarz(id)).value(0).trimmed();
+    if (pole == u"PORADA_ID") return id == 0 ? QStringLiteral("(brak)") : dane_.Porada(id).kod;
+    return {};
+  };
+  QString kto;
+  const auto historia = HistoriaWizytDane::HistoriaWizyty(glowne_.Polaczenie(), w.value(QStringLiteral("ID")).toInt());
+  if (!historia.isEmpty() && historia.last().zdarzenie == u'Z') kto = HistoriaWizytReguly::KiedyIKto(historia.last());
+  const bool nadpisz = ZmianaNaInnymStanowisku::Nadpisac(QStringLiteral("Wizyta została zmieniona na innym stanowisku"),
+                                                         kto, ZmianaNaInnymStanowisku::Pola(zapisany.changes, etykiety, tekst));
+  return nadpisz ? ZapisInnego::Brak : ZapisInnego::ZostawTamten;
 }
 
 void TForm_EdycjaWizyty::done(int wynik) {

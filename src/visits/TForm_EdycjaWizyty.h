@@ -11,6 +11,7 @@ class Dataset;
 class PowiazanieEdycji;
 class QCheckBox;
 class ZakladkaZleconychBadan;
+class NajblizszeWizyty;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -30,9 +31,11 @@ class TForm_EdycjaWizyty : public QDialog {
   ZakladkaZleconychBadan* zleconeBadania;
   DrukarkaBiletow drukarkaBiletow;
   QLabel *Label6, *Label7, *Label8, *Label9;  // patient panel
+  NajblizszeWizyty* najblizszeWizyty;         // the patient's next visits, under the panel
   QLabel *Label10, *Label11;                  // doctor panel
   QLabel *Label13, *Label14;                  // advice-type panel
   QCheckBox* btnDrukujBilet;
+  QLabel* lblHistoria;  // "Utworzona … przez …, zmieniona … przez …"
   QPushButton *btnOK, *btnAnuluj;
 
   // What the dialog holds while it is open (0 = not chosen).
@@ -66,6 +69,10 @@ class TForm_EdycjaWizyty : public QDialog {
   void FormShow();
   // Yellow with the hint on any text but today's date.
   void DBEdit1Change();
+  // What another workstation saved since the record was read: nothing, the
+  // visit deleted (reported), or changed and kept as saved there (asked).
+  enum class ZapisInnego { Brak, Usunieta, ZostawTamten };
+  ZapisInnego SprawdzZapisInnegoStanowiska();
 
   TForm1& glowne_;
   EdycjaWizytyDane dane_;

@@ -2,6 +2,7 @@
 
 #include "app/Okna.h"
 #include "dictionaries/TForm_Badania.h"
+#include "resources/Ikony.h"
 #include "ui/Kolory.h"
 #include "ui/Komunikaty.h"
 #include "ui/SiatkaListy.h"
@@ -70,8 +71,13 @@ ZakladkaZleconychBadan::ZakladkaZleconychBadan(QWidget* parent, OknoSlownika* li
   aBadanieEdytuj = akcja(DBGrid1, "aBadanieEdytuj", QStringLiteral("Edytuj"), QStringLiteral("Edytuj badanie"),
                          {Qt::Key_Return, Qt::Key_Enter});
 
+  aBadanieDodaj->setIcon(Ikony::Ikona(Ikony::Obraz::Dodaj, 16));
+  aBadanieUsun->setIcon(Ikony::Ikona(Ikony::Obraz::Usun, 16));
+  aBadanieEdytuj->setIcon(Ikony::Ikona(Ikony::Obraz::Edytuj, 16));
+
   ToolBar = new QToolBar(this);
   ToolBar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+  ToolBar->setIconSize(QSize(16, 16));
   ToolBar->addActions({aBadanieDodaj, aBadanieUsun, aBadanieEdytuj});
 
   model_ = new ModelZlecen(zlecone_, this);

@@ -1,5 +1,6 @@
 #include "visits/ZleconeBadaniaWizyty.h"
 
+#include "db/Savepoint.h"
 #include "db/Statement.h"
 
 namespace {
@@ -43,11 +44,15 @@ void ZleconeBadaniaWizyty::WczytajSlownik(Connection& polaczenie) {
 void ZleconeBadaniaWizyty::Zapisz(Connection& polaczenie, int wizytaId) {
   if (!otwarte_) return;
   const ZleceniaReguly::Roznice r = ZleceniaReguly::Porownaj(zapisane_, wiersze_);
-  // The stored state follows every statement that succeeded, so that after an
-  // error a second OK goes on from there instead of writing rows twice.
-  const auto zapisany = [this](int id) {
-    for (int i = 0; i < zapisane_.size(); ++i)
-      if (zapisane_[i].id == id) return i;
+  // All or nothing: the statements run as one step and the written state
+  // changes only when every one succeeded, so a second OK after an error
+  // writes everything once.
+  Savepoint krok(polaczenie);
+  QList<ZlecenieBadania> zapisane = zapisane_;
+  QList<ZlecenieBadania> wiersze = wiersze_;
+  const auto zapisany = [&zapisane](int id) {
+    for (int i = 0; i < zapisane.size(); ++i)
+      if (zapisane[i].id == id) return i;
     return -1;
   };
   if (!r.usuniete.isEmpty()) {
@@ -55,7 +60,7 @@ void ZleconeBadaniaWizyty::Zapisz(Connection& polaczenie, int wizytaId) {
     for (int id : r.usuniete) {
       usun.setParam(QStringLiteral("OLD_ID"), id);
       usun.execute();
-      zapisane_.removeAt(zapisany(id));
+      zapisane.removeAt(zapisany(id));
     }
   }
   if (!r.zmienione.isEmpty()) {
@@ -66,7 +71,7 @@ void ZleconeBadaniaWizyty::Zapisz(Connection& polaczenie, int wizytaId) {
       zmien.setParam(QStringLiteral("BADANIE_ID"), z.badanieId);
       zmien.setParam(QStringLiteral("OLD_ID"), z.id);
       zmien.execute();
-      zapisane_[zapisany(z.id)].badanieId = z.badanieId;
+      zapisane[zapisany(z.id)].badanieId = z.badanieId;
     }
   }
   if (!r.nowe.isEmpty()) {
@@ -77,12 +82,15 @@ void ZleconeBadaniaWizyty::Zapisz(Connection& polaczenie, int wizytaId) {
       const int id = klucz.rows().first().first().toInt();
       dodaj.setParam(QStringLiteral("ID"), id);
       dodaj.setParam(QStringLiteral("WIZYTA_ID"), wizytaId);
-      dodaj.setParam(QStringLiteral("BADANIE_ID"), wiersze_[i].badanieId);
+      dodaj.setParam(QStringLiteral("BADANIE_ID"), wiersze[i].badanieId);
       dodaj.execute();
-      wiersze_[i].id = id;
-      zapisane_ << wiersze_[i];
+      wiersze[i].id = id;
+      zapisane << wiersze[i];
     }
   }
+  krok.release();
+  zapisane_ = std::move(zapisane);
+  wiersze_ = std::move(wiersze);
 }
 
 void ZleconeBadaniaWizyty::Zamknij() {

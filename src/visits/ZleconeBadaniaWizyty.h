@@ -16,8 +16,9 @@ class ZleconeBadaniaWizyty {
   // Reads the whole examination dictionary (removed entries included) and the
   // visit's stored rows; a new visit (0) starts with none.
   void Wczytaj(Connection& polaczenie, int wizytaId);
-  // Writes the differences in the current transaction: deletes the rows taken
-  // off the list, updates the changed ones and inserts the new ones for the visit.
+  // Writes the differences in the current transaction, all or nothing: deletes
+  // the rows taken off the list, updates the changed ones and inserts the new
+  // ones for the visit.
   void Zapisz(Connection& polaczenie, int wizytaId);
   // Forgets the rows and the dictionary (the editor closed).
   void Zamknij();

@@ -489,3 +489,27 @@ TEST_F(OpcjeTest, AFileThatCannotBeWrittenIsReportedAndNothingTypedIsLost) {
   EXPECT_EQ(o.komunikaty->wpisy[2].tekst, QString("Zapisać zmiany"));
   EXPECT_FALSE(okno().Stan.LogowanieWlaczone);
 }
+
+// The login file cannot be deleted (a folder stands in its place): turning the
+// login off says so, and the login stays on with the user still logged in.
+TEST_F(OpcjeLogowanieTest, AFailedDeleteOfTheLoginFileIsReportedAndTheLoginStaysOn) {
+  ASSERT_TRUE(QFile::remove(plik("logow.db")));
+  ASSERT_TRUE(QDir(o.baza.katalog()).mkpath("logow.db/x"));
+  Opcje([] {
+    Strona(4);
+    EXPECT_EQ(Form_Opcje->lblStanLogowania->text(), QString("WŁĄCZONE"));
+    Kliknij(Form_Opcje->btnWylaczLogowanie);
+    EXPECT_EQ(Form_Opcje->lblStanLogowania->text(), QString("WŁĄCZONE"));
+    EXPECT_TRUE(Form_Opcje->btnWylaczLogowanie->isEnabled());
+    EXPECT_FALSE(Form_Opcje->ZmianaLogowania);
+    Kliknij(Form_Opcje->btnOK);
+  });
+  ASSERT_EQ(o.komunikaty->wpisy.size(), 1);
+  EXPECT_EQ(o.komunikaty->wpisy[0].rodzaj, Wpis::Blad);
+  EXPECT_TRUE(o.komunikaty->wpisy[0].tekst.startsWith("Nie można usunąć pliku " + plik("logow.db")))
+      << o.komunikaty->wpisy[0].tekst.toStdString();
+  EXPECT_TRUE(okno().Stan.LogowanieWlaczone);
+  EXPECT_TRUE(okno().Stan.Zalogowany);
+  EXPECT_EQ(okno().TekstPanelu(2), QString("Zalogowany"));
+  EXPECT_FALSE(okno().panelSiatki->NapisWidoczny());
+}

@@ -4,6 +4,7 @@
 #include "db/Connection.h"
 #include "db/Statement.h"
 
+#include <QMap>
 #include <QStringList>
 #include <gtest/gtest.h>
 
@@ -32,6 +33,15 @@ inline QList<Row> WierszeZapytania(Connection& c, const QString& sql) {
   Statement st(c, sql);
   st.execute();
   return st.rows();
+}
+
+// Every row of every user table, table by table, in key order.
+inline QMap<QString, QList<Row>> ZrzutDanych(Connection& c) {
+  QMap<QString, QList<Row>> out;
+  for (const Row& t : WierszeZapytania(c, "select trim(RDB$RELATION_NAME) from RDB$RELATIONS "
+                                          "where coalesce(RDB$SYSTEM_FLAG, 0) = 0 and RDB$VIEW_BLR is null"))
+    out.insert(t.value(0).toString(), WierszeZapytania(c, "select * from " + t.value(0).toString() + " order by 1"));
+  return out;
 }
 
 // Every user table and sequence of both databases holds the same values.

@@ -252,3 +252,83 @@ TEST(OknoBazyDanychSerwer, AWrongPasswordAtStartShowsTheWindowUntilTheBoxIsUntic
     EXPECT_EQ(t.okno().TekstPanelu(1), c.panel ? QString::fromUtf8(c.panel) : serwer());
   }
 }
+
+// A damaged backup on the host: orbe-admin and the window fail, the safety
+// copy puts the database back on the host, row for row.
+TEST_F(KopiaSerwera, AFailedRemoteRestoreLeavesTheDatabaseAsItWas) {
+  QTemporaryDir dane;
+  StanProgramu stan;
+  stan.KatalogDanych = dane.path() + "/";
+  stan.Host = serwer();
+  stan.Dir = dir.path() + "/";
+  ZapiszUstawienia(stan);
+  const QString dobra = dir.filePath("dobra.FBK");
+  Services(serwer(), DomyslneParametryPolaczenia()).backup(sciezka, dobra, {});
+  QFile f(dobra);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QByteArray bajty = f.readAll();
+  auto zrzut = [&] {
+    Connection c;
+    c.open(zdalna, DomyslneParametryPolaczenia());
+    auto z = ZrzutDanych(c);
+    z.remove("ORBE_KOPIE");
+    return z;
+  };
+  const auto przed = zrzut();
+  struct Case {
+    const char* nazwa;
+    QByteArray tresc;
+  };
+  const Case cases[] = {{"polowa", bajty.left(bajty.size() / 2 / 512 * 512)},
+                        {"pusty", {}},
+                        {"naglowek", QByteArray(4096, '\0')}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.nazwa);
+    const QString plik = dir.filePath(QString::fromLatin1(c.nazwa) + ".FBK");
+    QFile w(plik);
+    ASSERT_TRUE(w.open(QIODevice::WriteOnly));
+    w.write(c.tresc);
+    w.close();
+    otworzDlaSerwera(plik, false);
+    const Wynik wynik = orbeAdmin(dane.path(), {"restore", plik, "--force"});
+    EXPECT_NE(wynik.kod, 0) << wynik.wyjscie.toStdString();
+    EXPECT_TRUE(wynik.bledy.startsWith("Błąd w trakcie odtwarzania bazy danych z kopii")) << wynik.bledy.toStdString();
+    EXPECT_TRUE(wynik.bledy.contains("Przywrócono poprzednią bazę danych z kopii bezpieczeństwa: " + dir.path() +
+                                     "/ORBE_przed_odtworzeniem_"))
+        << wynik.bledy.toStdString();
+    EXPECT_EQ(zrzut(), przed);
+  }
+  // The good one still replaces the database.
+  usunWizyty();
+  const Wynik wynik = orbeAdmin(dane.path(), {"restore", dobra, "--force"});
+  EXPECT_EQ(wynik.kod, 0) << wynik.bledy.toStdString();
+  EXPECT_EQ(zrzut(), przed);
+}
+
+// The same file cut short, restored through the local server with standard
+// input open: it fails at once and the database stays as it was.
+TEST_F(KopiaSerwera, ARestoreThroughTheLocalServerNeverWaitsOnStandardInput) {
+  const QString dobra = dir.filePath("dobra.FBK");
+  Services(serwer(), DomyslneParametryPolaczenia()).backup(sciezka, dobra, {});
+  QFile f(dobra);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QByteArray bajty = f.readAll();
+  const QString krotka = dir.filePath("krotka.FBK");
+  QFile w(krotka);
+  ASSERT_TRUE(w.open(QIODevice::WriteOnly));
+  w.write(bajty.left(bajty.size() / 2 / 512 * 512));
+  w.close();
+  otworzDlaSerwera(krotka, false);
+  QProcess p;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("ORBE_DATA_DIR", dir.path());
+  env.insert("ORBE_DOSTEP_BAZY", "server");
+  p.setProcessEnvironment(env);
+  p.start(ORBE_BIN_DIR "/orbe-admin", {"restore", krotka, "--force", "-v"});
+  ASSERT_TRUE(p.waitForStarted());
+  const bool skonczyl = p.waitForFinished(120000);
+  if (!skonczyl) p.kill(), p.waitForFinished();
+  ASSERT_TRUE(skonczyl);
+  EXPECT_EQ(p.exitCode(), 2) << p.readAllStandardError().toStdString();
+  EXPECT_EQ(ileWizyt(), 2);
+}

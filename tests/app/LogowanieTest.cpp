@@ -3,6 +3,7 @@
 #include "app/PanelSiatki.h"
 #include "app/PlikLogowania.h"
 #include "app/TForm_Logowanie.h"
+#include "app/ZaslonaOkien.h"
 #include "db/PlikMaskowany.h"
 #include "support/OknoGlowneTestowe.h"
 
@@ -176,6 +177,22 @@ TEST_F(LogowanieTest, ComparisonIsExactAndAWrongAnswerKeepsTheWindowWithTheCurso
   EXPECT_EQ(okno().TekstPanelu(2), "Zalogowany");
 }
 
+TEST_F(LogowanieTest, ThePasswordShowsAStarForEachCharacter) {
+  QString widoczne;
+  Start([&] {
+    QLineEdit* haslo = Form_Logowanie->Edit2;
+    for (const QChar z : QString("Hasło1")) {
+      QKeyEvent nacisk(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(z));
+      QApplication::sendEvent(haslo, &nacisk);
+    }
+    widoczne = haslo->displayText();  // what the field draws
+    haslo->clear();
+    Zaloguj("admin", "Hasło1");
+  });
+  EXPECT_EQ(widoczne, "******");
+  EXPECT_TRUE(okno().Stan.Zalogowany);  // the characters typed are compared, not the stars
+}
+
 TEST_F(LogowanieTest, TheCountdownHidesTheGridBeforeAskingAndRestartsOnEveryCommand) {
   okno().Stan.logow_timeout = 1;
   Start([] { Zaloguj("admin", "Hasło1"); });
@@ -183,16 +200,24 @@ TEST_F(LogowanieTest, TheCountdownHidesTheGridBeforeAskingAndRestartsOnEveryComm
   ASSERT_TRUE(okno().timerLogowanieTimeOut.isActive());
   EXPECT_EQ(okno().timerLogowanieTimeOut.interval(), 60000);
 
-  // A command stops the countdown while it runs and starts it afresh after.
+  // A command starts the countdown afresh; it runs on while the command's
+  // window is open, and a key there starts it afresh again.
   okno().timerLogowanieTimeOut.start(30000);
-  bool aktywnyWTrakcie = true;
+  bool aktywnyWTrakcie = false;
+  int pozostaloPoKlawiszu = 0;
   QTimer::singleShot(0, [&] {
     QWidget* okienko = QApplication::activeModalWidget();
     aktywnyWTrakcie = okno().timerLogowanieTimeOut.isActive();
-    if (okienko) okienko->close();
+    okno().timerLogowanieTimeOut.start(30000);
+    if (okienko) {
+      QTest::keyClick(okienko, Qt::Key_Down);
+      pozostaloPoKlawiszu = okno().timerLogowanieTimeOut.remainingTime();
+      okienko->close();
+    }
   });
   okno().aLekarze->trigger();
-  EXPECT_FALSE(aktywnyWTrakcie);
+  EXPECT_TRUE(aktywnyWTrakcie);
+  EXPECT_GT(pozostaloPoKlawiszu, 50000);
   EXPECT_TRUE(okno().timerLogowanieTimeOut.isActive());
   EXPECT_GT(okno().timerLogowanieTimeOut.remainingTime(), 50000);
 
@@ -217,6 +242,17 @@ TEST_F(LogowanieTest, TheCountdownHidesTheGridBeforeAskingAndRestartsOnEveryComm
   EXPECT_FALSE(okno().Stan.Zalogowany);
   EXPECT_TRUE(okno().panelSiatki->NapisWidoczny());
   EXPECT_FALSE(okno().timerLogowanieTimeOut.isActive());
+  // No other window was open, so there is nothing covered.
+  EXPECT_FALSE(okno().Zaslona().aktywna());
+}
+
+// Minutes that would overflow milliseconds: the countdown is a day at most.
+TEST_F(LogowanieTest, AHugeTimeoutCountsADayNotAFewSeconds) {
+  okno().Stan.logow_timeout = 71583;
+  Start([] { Zaloguj("admin", "Hasło1"); });
+  ASSERT_TRUE(okno().Stan.Zalogowany);
+  ASSERT_TRUE(okno().timerLogowanieTimeOut.isActive());
+  EXPECT_EQ(okno().timerLogowanieTimeOut.interval(), 24 * 60 * 60000);
 }
 
 TEST_F(LogowanieTest, ZeroTimeoutNeverAsksAgain) {

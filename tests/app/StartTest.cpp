@@ -1,4 +1,5 @@
 #include "admin/TForm_BazaDanych.h"
+#include "app/Aplikacja.h"
 #include "app/PanelSiatki.h"
 #include "app/StanProgramu.h"
 #include "common/Win1250.h"
@@ -10,6 +11,8 @@
 #include <csignal>
 #include <QApplication>
 #include <QCheckBox>
+#include <QElapsedTimer>
+#include <QScreen>
 #include <QFile>
 #include <QTest>
 #include <QTemporaryDir>
@@ -52,6 +55,41 @@ TEST(Ustawienia, GarbageValuesReadAsDefaultsAndWrittenValuesComeBack) {
   EXPECT_EQ(t.Host, "serwer");
   EXPECT_EQ(t.Dir, "D:\\Dane");
   EXPECT_EQ(t.SzerKolumn[2], 400);
+}
+
+// The inactivity minutes as orbe.ini may hold them: 0 stays "never", the rest
+// is held to a day at most and a minute at least.
+TEST(Ustawienia, LogoutMinutesAreHeldToASaneRange) {
+  struct Przypadek {
+    const char* wartosc;
+    int minuty;
+  } przypadki[] = {{"0", 0},        {"1", 1},         {"30", 30},  {"1440", 1440}, {"1441", 1440},
+                   {"35792", 1440}, {"71583", 1440},  {"-5", 1},   {"abc", 10},    {"", 10}};
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.wartosc);
+    QTemporaryDir dir;
+    ASSERT_TRUE(Win1250::zapiszBajty(dir.filePath("orbe.ini"),
+                                     QByteArray("[Logowanie]\r\nlogow_timeout=") + p.wartosc + "\r\n"));
+    StanProgramu s;
+    s.KatalogDanych = dir.path() + "/";
+    CzytajUstawienia(s);
+    EXPECT_EQ(s.logow_timeout, p.minuty);
+    EXPECT_EQ(MinutyWylogowania(QByteArray(p.wartosc).toInt()), QByteArray(p.wartosc).toInt() == 0 ? 0 : p.minuty);
+  }
+}
+
+// A remote database named in a file saved as UTF-8 with a byte-order mark is
+// the one opened, not the local file a lost [FB] section would give.
+TEST(Ustawienia, AByteOrderMarkKeepsTheFirstSection) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(Win1250::zapiszBajty(dir.filePath("orbe.ini"),
+                                   "\xEF\xBB\xBF[FB]\r\nHost=serwer\r\nDir=/srv/orbe\r\n[Wizyty]\r\ngrafik_co=15\r\n"));
+  StanProgramu s;
+  s.KatalogDanych = dir.path() + "/";
+  CzytajUstawienia(s);
+  EXPECT_EQ(s.Host, "serwer");
+  EXPECT_EQ(NazwaBazy(s.KatalogDanych, s.Host, s.Dir), "serwer:/srv/orbe/ORBE.FDB");
+  EXPECT_EQ(s.grafik_co, 15);
 }
 
 TEST(Ustawienia, AMissingDataFolderLosesTheSettingsQuietly) {
@@ -135,6 +173,28 @@ TEST(Start, RunsOnceHoweverOftenTheWindowIsActivated) {
   EXPECT_EQ(t.komunikaty->teksty(), QStringList{"Nie zdefiniowano listy lekarzy."});
 }
 
+TEST(Start, WithNoActivationItRunsASecondAfterTheFirstShowOnAMaximisedWindow) {
+  // No window manager: the window is shown but never activated.
+  struct BezAktywacji : QObject {
+    bool eventFilter(QObject*, QEvent* e) override { return e->type() == QEvent::WindowActivate; }
+  } filtr;
+  OknoGlowneTestowe t(false);
+  TForm1& o = t.okno();
+  o.installEventFilter(&filtr);
+  QElapsedTimer zegar;
+  zegar.start();
+  QTest::qWait(300);
+  EXPECT_FALSE(o.StartWykonany());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return o.StartWykonany(); }, 5000));
+  EXPECT_GE(zegar.elapsed(), 800);
+  EXPECT_TRUE(o.Polaczony());
+  EXPECT_EQ(o.TekstPanelu(1), "lokalna");
+  EXPECT_TRUE(o.panelSiatki->isVisible());
+  EXPECT_EQ(t.komunikaty->teksty(), QStringList{"Nie zdefiniowano listy lekarzy."});
+  EXPECT_TRUE(o.windowState() & Qt::WindowMaximized);
+  EXPECT_EQ(o.frameGeometry(), o.screen()->availableGeometry());
+}
+
 TEST(Start, AMissingDatabaseIsReportedAndLeavesTheAdministrationReachable) {
   int pokazan = 0;
   TForm_BazaDanych::ZeSkryptem skrypt([&](TForm_BazaDanych& o) {
@@ -179,6 +239,29 @@ TEST(Start, ClosingWritesTheSettings) {
   CzytajUstawienia(s);
   EXPECT_EQ(s.grafik_co, 20);
   EXPECT_EQ(s.SzerKolumn[3], 300);
+}
+
+// A signal arriving while the start-up keeps offering the database window on a
+// missing database: the loop ends with the main window, nothing is tried again.
+// (Before the real signal below: that one shuts the database client down for
+// the rest of this process.)
+TEST(Zamkniecie, ASignalEndsTheDatabaseWindowsLoopOnAMissingDatabase) {
+  int pokazan = 0;
+  TForm_BazaDanych::ZeSkryptem skrypt([&](TForm_BazaDanych& o) {
+    ++pokazan;
+    if (pokazan == 1) Aplikacja::ZakonczPoSygnale();
+    // "Show again" stays ticked as the user left it; only a loop gone astray
+    // would come back here, and it is stopped after a few rounds.
+    if (pokazan >= 5) o.cbxPokazPonownieOkno->setChecked(false);
+  });
+  OknoGlowneTestowe t(false);
+  t.okno().Stan.Dir = "brak";
+  t.uruchomStart();
+  EXPECT_EQ(pokazan, 1);
+  EXPECT_FALSE(t.okno().isVisible());
+  EXPECT_FALSE(t.okno().Polaczony());
+  EXPECT_FALSE(t.okno().panelSiatki->isVisible());
+  EXPECT_EQ(t.komunikaty->teksty().size(), 1);  // the one failed attempt
 }
 
 TEST(Zamkniecie, SigtermClosesTheMainWindowAsItsCloseBoxDoes) {

@@ -117,3 +117,39 @@ TEST(Win1250, LinesWrittenOneByOneReplaceTheFileOnlyWhenFinished) {
   EXPECT_EQ(bajty(p), QByteArray("\xA3\xF3""d\x9F\r\n\r\n"));
   EXPECT_THROW(Win1250::ZapisLinii("/nonexistent-dir/x.txt"), std::runtime_error);
 }
+
+// Files as an editor may leave them: a UTF-8 byte-order mark, a section or key
+// repeated in another letter case. Every read finds the first value, and every
+// write changes that same value and leaves one section of each name.
+TEST(PlikIni, ByteOrderMarkAndRepeatedNamesInAnyCaseReadAndWriteTheFirstOne) {
+  struct Przypadek {
+    const char* opis;
+    QByteArray zawartosc;
+    QString host;         // [FB] Host as read
+    QString dir;          // [FB] Dir as read
+    QByteArray poZapisie;  // the file after Host := "nowy"
+  } przypadki[] = {
+      {"UTF-8 with a byte-order mark", "\xEF\xBB\xBF[FB]\r\nHost=serwer\r\nDir=/srv/\xC5\x81\xC3\xB3" "d\xC5\xBA\r\n",
+       "serwer", "/srv/Łódź", "[FB]\r\nHost=nowy\r\nDir=/srv/\xA3\xF3" "d\x9F\r\n\r\n"},
+      {"a section repeated in another case", "[FB]\r\nHost=pierwszy\r\n[Inna]\r\na=1\r\n[fb]\r\nHost=drugi\r\nDir=d\r\n",
+       "pierwszy", "d", "[FB]\r\nHost=nowy\r\nDir=d\r\n\r\n[Inna]\r\na=1\r\n\r\n"},
+      {"a key repeated in another case", "[FB]\r\nHOST=pierwszy\r\nhost=drugi\r\n", "pierwszy", "",
+       "[FB]\r\nHOST=nowy\r\n\r\n"},
+      {"a plain Windows-1250 file", "[FB]\r\nHost=serwer\r\nDir=\xA3\xF3" "d\x9F\r\n", "serwer", "Łódź",
+       "[FB]\r\nHost=nowy\r\nDir=\xA3\xF3" "d\x9F\r\n\r\n"},
+  };
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    QTemporaryDir dir;
+    const QString sciezka = dir.filePath("orbe.ini");
+    ASSERT_TRUE(Win1250::zapiszBajty(sciezka, p.zawartosc));
+    PlikIni ini(sciezka);
+    EXPECT_EQ(ini.czytajTekst("FB", "Host", "-"), p.host);
+    EXPECT_EQ(ini.czytajTekst("Fb", "dir", ""), p.dir);
+    ini.zapiszTekst("fB", "hOST", "nowy");
+    EXPECT_EQ(ini.czytajTekst("FB", "Host", "-"), "nowy");
+    ASSERT_TRUE(ini.zapisz());
+    EXPECT_EQ(bajty(sciezka), p.poZapisie);
+    EXPECT_EQ(PlikIni(sciezka).czytajTekst("FB", "Host", "-"), "nowy");
+  }
+}

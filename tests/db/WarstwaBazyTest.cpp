@@ -318,11 +318,62 @@ TEST_F(WarstwaBazy, CancelRestoresAndFailedPostKeepsWhatWasTyped) {
   EXPECT_EQ(ds.recNo(), 1);  // back on the row current before the append
 }
 
+// A row and the rows that hang on its key are written in one step: a failure
+// of the latter undoes the row too, leaves it in its edit state with what was
+// typed, and keeps earlier work of the same transaction.
+TEST_F(WarstwaBazy, ARowPostedWithItsDependentsIsUndoneWithThem) {
+  for (bool udany : {false, true}) {
+    SCOPED_TRACE(udany ? "dependents written" : "dependents failed");
+    baza.wykonaj({"delete from BADANIASPLOT", "delete from LEKARZE",
+                  "insert into BADANIASPLOT (ID, WIZYTA_ID, BADANIE_ID) values (3, 0, 0)"});
+    Statement wczesniej(c, "insert into LEKARZE (ID, NAZWISKO, USUN) values (50, 'WCZEŚNIEJ', 'N')");
+    wczesniej.execute();
+    Dataset ds(c);
+    ustawLekarzy(ds);
+    ds.open();
+    ds.append();
+    ds.setValue("NAZWISKO", "NOWY");
+    ds.setValue("USUN", "N");
+    QVariant klucz;
+    // Two rows under the new key; the second one's key is taken when the step is to fail.
+    const auto zalezne = [&](const QVariant& k) {
+      klucz = k;
+      for (int id : {1, udany ? 2 : 3}) {
+        Statement s(c, "insert into BADANIASPLOT (ID, WIZYTA_ID, BADANIE_ID) values (:id, :w, 1)");
+        s.setParam("id", id);
+        s.setParam("w", k);
+        s.execute();
+      }
+    };
+    if (udany) {
+      ds.post(zalezne);
+      EXPECT_EQ(ds.state(), Dataset::Browse);
+      EXPECT_EQ(ds.value("ID"), klucz);
+    } else {
+      EXPECT_THROW(ds.post(zalezne), DbError);
+      EXPECT_EQ(ds.state(), Dataset::Insert);
+      EXPECT_EQ(ds.text("NAZWISKO"), "NOWY");
+      EXPECT_TRUE(ds.value("ID").isNull());
+    }
+    ASSERT_FALSE(klucz.isNull());
+    c.commitRetaining();
+    EXPECT_EQ(baza.wartosc("select count(*) from LEKARZE where NAZWISKO = 'WCZEŚNIEJ'").toInt(), 1);
+    EXPECT_EQ(baza.wartosc("select count(*) from LEKARZE where NAZWISKO = 'NOWY'").toInt(), udany ? 1 : 0);
+    EXPECT_EQ(baza.wartosc("select count(*) from BADANIASPLOT where WIZYTA_ID <> 0").toInt(), udany ? 2 : 0);
+    if (!udany) {
+      // Posted again, it goes through as if the failure had never been.
+      ds.post();
+      c.commitRetaining();
+      EXPECT_EQ(baza.wartosc("select count(*) from LEKARZE where NAZWISKO = 'NOWY'").toInt(), 1);
+    }
+  }
+}
+
 TEST_F(WarstwaBazy, PolishLettersCompareAndSortInPolishOrder) {
   const char* nazwiska[] = {"ŻAK", "ZAWADA", "ŁUKASIK", "LIS", "ŚLIWA", "SOWA", "ĆWIK", "CZAJA", "ADAM", "ĄBEK"};
   int id = 1;
   for (const char* n : nazwiska)
-    baza.wykonaj({QString("insert into PACJENCI (ID, NAZWISKO, IMIE, PESEL, AKTYW) values (%1, '%2', 'ÓLA', '1', 'T')")
+    baza.wykonaj({QString("insert into PACJENCI (ID, NAZWISKO, IMIE, PESEL, AKTYW) values (%1, '%2', 'ÓLA', '%1', 'T')")
                       .arg(id++)
                       .arg(QString::fromUtf8(n))});
   Statement st(c, "select NAZWISKO from PACJENCI order by NAZWISKO");

@@ -87,3 +87,56 @@ TEST(ObiektySchematu, CreateStatementsAreRecognisedByKindAndName) {
   };
   for (const Case& k : cases) EXPECT_EQ(schemaObjectExists(c, QString::fromUtf8(k.sql)), k.exists) << k.sql;
 }
+
+TEST_F(ZmianySchematu, AStepWaitingForItsConditionIsLeftForALaterConnectAndTheNextStepsGoOn) {
+  const QList<SchemaUpgrade> kroki = {
+      {QStringLiteral("904_warunek"),
+       QStringLiteral("-- run-if: select count(*) from PORADY where KOD = 'GOTOWE'\n"
+                      "CREATE TABLE T_PO_WARUNKU (ID INTEGER);\n")},
+      {QStringLiteral("905_dalej"), QStringLiteral("CREATE TABLE T_DALEJ (ID INTEGER);")},
+  };
+  EXPECT_EQ(upgradeSchema(c, kroki), QStringList{"905_dalej"});
+  EXPECT_EQ(missingSchemaUpgrades(c, kroki), QStringList{"904_warunek"});
+  EXPECT_EQ(ile("select count(*) from RDB$RELATIONS where RDB$RELATION_NAME = 'T_PO_WARUNKU'"), 0);
+  baza.wykonaj({"insert into PORADY (ID, KOD) values (1, 'GOTOWE')"});
+  EXPECT_EQ(upgradeSchema(c, kroki), QStringList{"904_warunek"});
+  EXPECT_EQ(ile("select count(*) from RDB$RELATIONS where RDB$RELATION_NAME = 'T_PO_WARUNKU'"), 1);
+}
+
+TEST_F(ZmianySchematu, AConditionalStepThatFailsIsTriedAgainLaterWithoutStoppingTheConnect) {
+  const QList<SchemaUpgrade> kroki = {
+      {QStringLiteral("906_zly_warunkowy"),
+       QStringLiteral("-- run-if: select 1 from RDB$DATABASE\nALTER TABLE BRAK ADD X INTEGER;")},
+      {QStringLiteral("907_dalej"), QStringLiteral("CREATE TABLE T_DALEJ (ID INTEGER);")},
+  };
+  EXPECT_EQ(upgradeSchema(c, kroki), QStringList{"907_dalej"});
+  EXPECT_EQ(missingSchemaUpgrades(c, kroki), QStringList{"906_zly_warunkowy"});
+}
+
+// The unique PESEL index of this program: built at once on a clean register,
+// and on a register holding a PESEL twice only once that is resolved.
+TEST(PeselUnikalny, ARegisterWithDuplicatesKeepsWorkingAndGainsTheIndexOnceTheyAreResolved) {
+  BazaTestowa baza;
+  Connection& c = baza.polaczenie();
+  const QString indeks = "select count(*) from RDB$INDICES where RDB$INDEX_NAME = 'UX_PACJENCI_PESEL'";
+  ASSERT_EQ(baza.wartosc(indeks).toInt(), 1) << "a new database has it";
+  // An older database, before the step: the index is not there and the
+  // register holds the same PESEL twice (and empty ones, which never count).
+  baza.wykonaj({"drop index UX_PACJENCI_PESEL", "delete from ORBE_ZMIANY where NAZWA = '013_pesel_unikalny'"});
+  baza.wykonaj({"insert into PACJENCI (ID, NAZWISKO, PESEL, AKTYW) values (1, 'A', '80051712345', 'T')",
+                "insert into PACJENCI (ID, NAZWISKO, PESEL, AKTYW) values (2, 'B', '80051712345', 'N')",
+                "insert into PACJENCI (ID, NAZWISKO, PESEL, AKTYW) values (3, 'C', '', 'T')",
+                "insert into PACJENCI (ID, NAZWISKO, PESEL, AKTYW) values (4, 'D', '', 'T')"});
+  EXPECT_NO_THROW(upgradeSchema(c));
+  EXPECT_EQ(baza.wartosc(indeks).toInt(), 0);
+  EXPECT_EQ(missingSchemaUpgrades(c), QStringList{"013_pesel_unikalny"});
+
+  baza.wykonaj({"update PACJENCI set PESEL = '55010254321' where ID = 2"});
+  EXPECT_EQ(upgradeSchema(c), QStringList{"013_pesel_unikalny"});
+  EXPECT_EQ(baza.wartosc(indeks).toInt(), 1);
+  // From now on the database itself refuses a second patient with a PESEL.
+  EXPECT_THROW(baza.wykonaj({"insert into PACJENCI (ID, NAZWISKO, PESEL, AKTYW) values (5, 'E', '80051712345', 'T')"}),
+               DbError);
+  c.rollbackRetaining();
+  EXPECT_NO_THROW(baza.wykonaj({"insert into PACJENCI (ID, NAZWISKO, PESEL, AKTYW) values (6, 'F', '', 'T')"}));
+}

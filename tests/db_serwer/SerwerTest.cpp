@@ -1,10 +1,12 @@
 // Two workstations on one Firebird server over TCP. Needs a server on
 // 127.0.0.1 (scripts/start-test-server.sh) and ORBE_TEST_SERWER set.
 #include "db/Connection.h"
+#include "db/Dataset.h"
 #include "db/DbError.h"
 #include "db/ParametryPolaczenia.h"
 #include "db/Schema.h"
 #include "db/Statement.h"
+#include "support/BazaSerwera.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -15,12 +17,8 @@ class Serwer : public ::testing::Test {
   void SetUp() override {
     if (qEnvironmentVariableIsEmpty("ORBE_TEST_SERWER")) GTEST_SKIP() << "ORBE_TEST_SERWER not set";
     dir.setAutoRemove(true);
-    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther |
-                                          QFile::ExeOther | QFile::WriteOther | QFile::ReadGroup | QFile::ExeGroup);
-    sciezka = dir.filePath("ORBE.FDB");
-    createClinicDatabase(sciezka, DomyslneParametryPolaczenia(), false);
-    QFile::setPermissions(sciezka, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther | QFile::WriteOther);
-    zdalna = QString::fromUtf8(qgetenv("ORBE_TEST_SERWER")) + ":" + sciezka;
+    sciezka = UtworzBazeDlaSerwera(dir);
+    zdalna = NazwaNaSerwerze(sciezka);
   }
   QTemporaryDir dir;
   QString sciezka, zdalna;
@@ -88,4 +86,41 @@ TEST_F(Serwer, AWrongPasswordIsRefusedWithTheServersText) {
     EXPECT_FALSE(e.message().isEmpty());
   }
   EXPECT_FALSE(a.isOpen());
+}
+
+// A row and the rows hanging on it, written by one workstation while another
+// holds one of the latter: both are undone there, nothing half-written is
+// committed, and once the other is done the same post writes both.
+TEST_F(Serwer, ARowWhoseDependentsAreLockedElsewhereIsUndoneWithThem) {
+  Connection a, b;
+  a.open(zdalna, DomyslneParametryPolaczenia());
+  b.open(zdalna, DomyslneParametryPolaczenia());
+  Statement seed(a, "insert into BADANIASPLOT (ID, WIZYTA_ID, BADANIE_ID) values (1, 0, 1)");
+  seed.execute();
+  a.commitRetaining();
+  Statement blokada(b, "update BADANIASPLOT set BADANIE_ID = 2 where ID = 1");
+  blokada.execute();
+
+  Dataset ds(a);
+  ds.setSelectSql("select * from PORADY");
+  ds.setInsertSql("insert into PORADY (ID, KOD, NAZWA) values (:ID, :KOD, :NAZWA)");
+  ds.setGenerator("GEN_PORADY_ID", "ID", Dataset::KeyMoment::OnPost);
+  ds.open();
+  ds.append();
+  ds.setValue("KOD", "P1");
+  const auto zalezne = [&a](const QVariant& klucz) {
+    Statement s(a, "update BADANIASPLOT set WIZYTA_ID = :k where ID = 1");
+    s.setParam("k", klucz);
+    s.execute();
+  };
+  EXPECT_THROW(ds.post(zalezne), DbError);
+  EXPECT_EQ(ds.state(), Dataset::Insert);
+  a.commitRetaining();
+  EXPECT_EQ(ile(b, "select count(*) from PORADY"), 0);
+
+  b.rollbackRetaining();
+  ds.post(zalezne);
+  a.commitRetaining();
+  EXPECT_EQ(ile(b, "select count(*) from PORADY"), 1);
+  EXPECT_EQ(ile(b, "select WIZYTA_ID from BADANIASPLOT where ID = 1"), ile(b, "select ID from PORADY"));
 }

@@ -39,8 +39,57 @@ TEST(HarmonogramGeometria, BoxGeometry) {
   EXPECT_EQ(ProstokatPola(M(8, 0), M(12, 0), 2, siatka), QRect(x0 + 241, 40 + 50 + 2, 120, 22));
   // Monday to Wednesday drawing box covers three rows.
   EXPECT_EQ(ProstokatRysowania(M(8, 0), M(12, 0), 1, 3, siatka), QRect(x0 + 241, 40 + 25 + 2, 120, 72));
-  EXPECT_TRUE(StrefaZmianyRozmiaru(116, 120));
-  EXPECT_FALSE(StrefaZmianyRozmiaru(115, 120));
+}
+
+TEST(HarmonogramGeometria, TheResizeZoneIsFourPixelsAndNeverMoreThanAThird) {
+  struct P {
+    int szerokosc, pierwszyPikselStrefy;  // == szerokosc: no zone at all
+  } przypadki[] = {
+      {120, 116}, {12, 8}, {11, 8},  // 4 pixels
+      {9, 6},                        // a third
+      {5, 4},                        // a 10-minute range: one pixel to resize, four to move
+      {3, 2}, {2, 2}, {1, 1},        // too short to resize: the whole box moves
+  };
+  for (const P& p : przypadki) {
+    SCOPED_TRACE(p.szerokosc);
+    for (int x = 0; x < p.szerokosc; ++x) EXPECT_EQ(StrefaZmianyRozmiaru(x, p.szerokosc), x >= p.pierwszyPikselStrefy) << x;
+  }
+}
+
+TEST(HarmonogramGeometria, TypedHoursAreCheckedLikeADraggedBox) {
+  // Tuesday holds 08:00-10:00 and 12:00-14:00.
+  const std::vector<QRect> wtorek = {ProstokatPola(M(8, 0), M(10, 0), 2, siatka),
+                                     ProstokatPola(M(12, 0), M(14, 0), 2, siatka)};
+  struct P {
+    const char *od, *doo;
+    BladGodzin blad;
+  } przypadki[] = {
+      {"10:30", "11:15", BladGodzin::Brak},
+      {"10:04", "11:56", BladGodzin::Brak},  // a few minutes clear of both
+      {"00:00", "07:50", BladGodzin::Brak},
+      {"14:10", "23:59", BladGodzin::Brak},
+      {"10:00", "11:00", BladGodzin::Nakladanie},  // touching counts, as when dragging
+      {"11:00", "12:00", BladGodzin::Nakladanie},
+      {"09:00", "09:30", BladGodzin::Nakladanie},
+      {"07:00", "15:00", BladGodzin::Nakladanie},
+      {"11:00", "10:30", BladGodzin::Kolejnosc},
+      {"11:00", "11:00", BladGodzin::Kolejnosc},
+      {"24:00", "11:00", BladGodzin::Poczatek},
+      {"10:60", "11:00", BladGodzin::Poczatek},
+      {"1:00", "11:00", BladGodzin::Poczatek},
+      {"", "11:00", BladGodzin::Poczatek},
+      {"10:30", "25:00", BladGodzin::Koniec},
+      {"10:30", "11:", BladGodzin::Koniec},
+  };
+  for (const P& p : przypadki) {
+    SCOPED_TRACE(std::string(p.od) + " - " + p.doo);
+    EXPECT_EQ(SprawdzGodziny(p.od, p.doo, 2, wtorek, siatka), p.blad);
+  }
+  // The same hours on another day meet nothing.
+  EXPECT_EQ(SprawdzGodziny("09:00", "09:30", 3, {}, siatka), BladGodzin::Brak);
+  EXPECT_EQ(KomunikatGodzin(BladGodzin::Poczatek), "Niepoprawna godzina.");
+  EXPECT_EQ(KomunikatGodzin(BladGodzin::Koniec), "Niepoprawna godzina.");
+  EXPECT_EQ(KomunikatGodzin(BladGodzin::Brak), "");
 }
 
 TEST(HarmonogramGeometria, CellUnderTheMouse) {

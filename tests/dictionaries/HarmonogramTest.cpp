@@ -8,6 +8,7 @@
 #include "dictionaries/HarmonogramGeometria.h"
 #include "dictionaries/HarmonogramWidok.h"
 #include "dictionaries/TForm_Harmonogram.h"
+#include "dictionaries/TForm_HarmonogramGodziny.h"
 #include "schedule/DemoDane.h"
 #include "schedule/FiltrSkanera.h"
 #include "schedule/SiatkaDnia.h"
@@ -25,8 +26,10 @@
 #include <QDateEdit>
 #include <QFile>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
 #include <QTimer>
@@ -340,6 +343,115 @@ TEST_F(Harmonogram, SelectedBoxIsResizedByItsRightEdge) {
   EXPECT_EQ(p->width(), 105);
   QTest::mouseRelease(p, Qt::LeftButton, {}, QPoint(-20, 5));
   EXPECT_EQ(zapisane(), (std::vector<ZakresWBazie>{{4, M(8, 0), M(11, 30)}}));
+}
+
+TEST_F(Harmonogram, AShortRangeBoxMovesByMouse) {
+  dodaj(10, 1, 2, "08:00", "08:10");  // ten minutes: a box 5 pixels wide
+  pokaz();
+  PoleZakresu* p = pole(1);
+  ASSERT_EQ(p->width(), 5);
+  QTest::mouseClick(p, Qt::LeftButton, {}, QPoint(2, 5));
+  ASSERT_EQ(okno.WybranyPanel, 1);
+  // Selected, it still moves from its first four pixels; only the last resizes.
+  for (int x = 0; x < 4; ++x) {
+    Najedz(p, QPoint(x, 5));
+    EXPECT_EQ(p->cursor().shape(), Qt::PointingHandCursor) << x;
+  }
+  Najedz(p, QPoint(4, 5));
+  EXPECT_EQ(p->cursor().shape(), Qt::SplitHCursor);
+  Najedz(p, QPoint(2, 5));
+  przesun(p, 2, 30, 5);  // an hour to the right
+  EXPECT_EQ(p->Podpis(), "09:00 ÷ 09:10");
+  EXPECT_EQ(p->width(), 5);
+  EXPECT_EQ(zapisane(), (std::vector<ZakresWBazie>{{2, M(9, 0), M(9, 10)}}));
+}
+
+namespace {
+// Runs `co` once the hours window is up inside its own modal loop.
+void GdyGodziny(TForm_Harmonogram& okno, std::function<void()> co) {
+  auto* t = new QTimer;
+  t->setInterval(5);
+  QObject::connect(t, &QTimer::timeout, [t, &okno, co] {
+    if (QApplication::activeModalWidget() != okno.Godziny) return;
+    t->stop();
+    t->deleteLater();
+    co();
+  });
+  t->start();
+}
+
+// Types digits into a masked "HH:NN" field from its start, as a person would.
+void WpiszGodzine(QLineEdit* pole, const char* cyfry) {
+  pole->setFocus();
+  QTest::keyClick(pole, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(pole, Qt::Key_Delete);
+  QTest::keyClick(pole, Qt::Key_Home);
+  QTest::keyClicks(pole, cyfry);
+}
+}  // namespace
+
+TEST_F(Harmonogram, ADoubleClickOnABoxTakesExactTypedHoursAndStoresThemAtOnce) {
+  dodaj(10, 1, 1, "08:00", "10:00");
+  dodaj(11, 1, 1, "12:00", "14:00");
+  pokaz();
+  PoleZakresu* rano = pole(1);
+  QString tytul, od, doo;
+  struct Proba {
+    const char *od, *doo;
+    QString komunikat;
+    const char* fokus;
+  };
+  const std::vector<Proba> bledne = {
+      {"0800", "1200", "Godziny nachodzą na inny wpis tego dnia.", "edOd"},
+      {"075", "1100", "Niepoprawna godzina.", "edOd"},
+      {"2500", "1100", "Niepoprawna godzina.", "edOd"},
+      {"0755", "0700", "Koniec przyjęć musi być później niż ich początek.", "edDo"},
+      {"0755", "116", "Niepoprawna godzina.", "edDo"},
+  };
+  QStringList poBledach;
+  GdyGodziny(okno, [&] {
+    TForm_HarmonogramGodziny& g = *okno.Godziny;
+    tytul = g.windowTitle();
+    od = g.edOd->text();
+    doo = g.edDo->text();
+    for (const Proba& b : bledne) {
+      k->wyczysc();
+      WpiszGodzine(g.edOd, b.od);
+      WpiszGodzine(g.edDo, b.doo);
+      QTest::keyClick(&g, Qt::Key_Return);
+      poBledach << QString("%1 %2 %3 %4")
+                       .arg(g.isVisible())
+                       .arg(k->ileSygnalow())
+                       .arg(k->ostatni() == b.komunikat)
+                       .arg(g.focusWidget() ? g.focusWidget()->objectName() == b.fokus : false);
+    }
+    WpiszGodzine(g.edOd, "0755");
+    WpiszGodzine(g.edDo, "1103");
+    QTest::mouseClick(g.btnOK, Qt::LeftButton);
+  });
+  QTest::mouseDClick(rano, Qt::LeftButton, {}, QPoint(20, 5));
+  EXPECT_FALSE(okno.Godziny->isVisible());
+  EXPECT_EQ(tytul, "Poniedziałek - godziny przyjęć");
+  EXPECT_EQ(od, "08:00");
+  EXPECT_EQ(doo, "10:00");
+  ASSERT_EQ(poBledach.size(), static_cast<int>(bledne.size()));
+  for (const QString& s : poBledach) EXPECT_EQ(s, "1 1 1 1");
+  // Stored and committed at once; the box shows the exact hours.
+  EXPECT_EQ(zapisane(), (std::vector<ZakresWBazie>{{1, M(7, 55), M(11, 3)}, {1, M(12, 0), M(14, 0)}}));
+  EXPECT_EQ(rano->Podpis(), "07:55 ÷ 11:03");
+  EXPECT_EQ(rano->toolTip(), "Poniedziałek:  07:55 ÷ 11:03");
+  EXPECT_EQ(rano->geometry(), ProstokatPola(M(7, 55), M(11, 3), 1, QPoint(0, 0)));
+  EXPECT_EQ(okno.WybranyPanel, 1);
+
+  // Esc leaves everything as it was.
+  GdyGodziny(okno, [&] {
+    WpiszGodzine(okno.Godziny->edOd, "0600");
+    QTest::keyClick(okno.Godziny, Qt::Key_Escape);
+  });
+  QTest::mouseDClick(pole(2), Qt::LeftButton, {}, QPoint(20, 5));
+  EXPECT_FALSE(okno.Godziny->isVisible());
+  EXPECT_EQ(zapisane(), (std::vector<ZakresWBazie>{{1, M(7, 55), M(11, 3)}, {1, M(12, 0), M(14, 0)}}));
+  EXPECT_EQ(pole(2)->Podpis(), "12:00 ÷ 14:00");
 }
 
 TEST_F(Harmonogram, RemovingAsksWithTheDayAndHours) {

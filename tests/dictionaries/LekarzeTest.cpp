@@ -15,6 +15,10 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolBar>
+#include <QToolButton>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QTest>
@@ -170,6 +174,44 @@ TEST_F(Lekarze, EditingCancelledStoresNothing) {
   EXPECT_EQ(lista.WybraneID, 5);
   EXPECT_EQ(zatwierdzone("select NAZWISKO || ' ' || KOLOR from LEKARZE").toString(), "NOWAK 13421772");
   EXPECT_EQ(baza.wartosc("select NAZWISKO from LEKARZE").toString(), "NOWAK");
+}
+
+// A doctor changed at another workstation while the editor had him open:
+// OK asks, showing what was saved there; either answer leaves exactly it.
+TEST_F(Lekarze, ADoctorChangedElsewhereIsNotOverwrittenWithoutAQuestion) {
+  const struct {
+    const char* nazwa;
+    bool nadpisz;
+    const char* zapisany;
+  } przypadki[] = {{"overwrite", true, "KOT/EWA/123"}, {"keep theirs", false, "NOWAK/EWA/999"}};
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.nazwa);
+    baza.wykonaj({"delete from LEKARZE"});
+    dodajLekarzy({"5, 'NOWAK', 'EWA', '123', NULL, 13421772, 'N'"});
+    auto inne = baza.drugiePolaczenie();
+    k->wyczysc();
+    k->odpowiedzi = {p.nadpisz};
+    otworz("EDYCJA", 5, [&] {
+      gdyOtwarte(edycja, [&] {
+        Statement st(*inne, "update LEKARZE set PWZL = '999' where ID = 5");
+        st.execute();
+        inne->commitRetaining();
+        QTest::keyClicks(edycja.edNazwisko, "kot");
+        QTest::mouseClick(edycja.btnOK, Qt::LeftButton);
+        EXPECT_FALSE(edycja.isVisible());
+      });
+      QTest::keyClick(lista.DBGrid1, Qt::Key_Return);
+      EXPECT_EQ(lista.sqlLekarze->state(), Dataset::Browse);
+      EXPECT_EQ(lista.sqlLekarze->text("NAZWISKO") + "/" + lista.sqlLekarze->text("PWZL"),
+                QString(p.zapisany).section('/', 0, 0) + "/" + QString(p.zapisany).section('/', 2, 2));
+    });
+    ASSERT_EQ(k->wpisy.size(), 1);
+    EXPECT_EQ(k->wpisy[0].rodzaj, Wpis::Pytanie);
+    EXPECT_TRUE(k->wpisy[0].tekst.startsWith("Dane lekarza zostały zmienione na innym stanowisku.\n\nTam zapisano:\n"
+                                            "PWZL: 999 (było: 123)\n\n"))
+        << k->wpisy[0].tekst.toStdString();
+    EXPECT_EQ(zatwierdzone("select NAZWISKO || '/' || IMIE || '/' || PWZL from LEKARZE").toString(), p.zapisany);
+  }
 }
 
 TEST_F(Lekarze, RemovingByFlagRepositionsTheCursor) {
@@ -362,4 +404,31 @@ TEST(LekarzeOknoGlowne, DoctorCommandOpensTheListOnTheCurrentDoctorAndTakesBackI
   t.okno().aLekarze->trigger();
   EXPECT_FALSE(Form_Lekarze->isVisible());
   EXPECT_EQ(t.okno().Stan.BiezacyLekarz, 1);
+}
+
+TEST(LekarzeOknoGlowne, TheTablesMenuItemOpensTheListAndTheToolbarButtonKeepsItsDropDown) {
+  OknoGlowneTestowe t(OknoGlowneTestowe::JedenLekarz, true);
+  TForm1& o = t.okno();
+  QMenu* tabele = nullptr;
+  for (QAction* a : o.menuBar()->actions())
+    if (a->text() == "Tabele") tabele = a->menu();
+  ASSERT_NE(tabele, nullptr);
+  tabele->popup(o.mapToGlobal(QPoint(10, 10)));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(tabele));
+  bool otwarta = false;
+  gdyOtwarte(*Form_Lekarze, [&] {
+    otwarta = true;
+    EXPECT_EQ(Form_Lekarze->Tryb, "EDYCJA");
+    QTest::keyClick(Form_Lekarze, Qt::Key_Escape);
+  });
+  QTest::mouseClick(tabele, Qt::LeftButton, {}, tabele->actionGeometry(o.aLekarze).center());
+  EXPECT_TRUE(otwarta);
+  EXPECT_FALSE(Form_Lekarze->isVisible());
+  EXPECT_FALSE(tabele->isVisible());
+  // The toolbar button still drops down the work schedule.
+  auto* przycisk = qobject_cast<QToolButton*>(o.findChild<QToolBar*>("ToolBar1")->widgetForAction(o.aLekarze));
+  ASSERT_NE(przycisk, nullptr);
+  ASSERT_NE(przycisk->menu(), nullptr);
+  EXPECT_EQ(przycisk->menu()->actions(), QList<QAction*>{o.aHarmonogram});
+  EXPECT_EQ(przycisk->popupMode(), QToolButton::MenuButtonPopup);
 }

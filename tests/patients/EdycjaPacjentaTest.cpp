@@ -3,6 +3,7 @@
 // the doctor choice, and the list's add and edit commands.
 #include "common/Win1250.h"
 #include "db/Dataset.h"
+#include "db/Statement.h"
 #include "dictionaries/TForm_Lekarze.h"
 #include "patients/TForm_Pacjenci.h"
 #include "patients/TForm_Pacjenci_Edycja.h"
@@ -459,4 +460,77 @@ TEST_F(EdycjaPacjenta, AFailedPostKeepsTheDialogOpenWithWhatWasTyped) {
   edycja().btnOKClick();
   EXPECT_FALSE(edycja().isVisible());
   EXPECT_EQ(ds().intValue("ID"), 3);
+}
+
+// Two workstations adding the same PESEL at the same moment: the other one's
+// row is not committed yet when this OK posts, so the check before it saw
+// nothing; the database refuses the second, which gets the duplicate message.
+TEST_F(EdycjaPacjenta, TwoWorkstationsAddingTheSamePeselAtOnceOneSucceedsTheOtherGetsTheDuplicateMessage) {
+  auto inne = t.baza.drugiePolaczenie();
+  Statement st(*inne, "insert into PACJENCI (ID, NAZWISKO, IMIE, PESEL, AKTYW) values (50, 'KOT', 'ALA', '85010112345', 'T')");
+  st.execute();
+  otworzNowy();
+  wpisz(edycja().edNazwisko, "nowy");
+  wpisz(edycja().edImie, "jan");
+  edycja().edPESEL->setFocus();
+  wpisz(edycja().edPESEL, "85010112345");
+  edycja().btnOKClick();
+  EXPECT_EQ(t.komunikaty->teksty(), QStringList{"Pacjent z podanym nr PESEL już występuje w bazie danych:\n"
+                                                "zapisuje go właśnie inne stanowisko."});
+  EXPECT_EQ(t.komunikaty->ileSygnalow(), 1);
+  EXPECT_TRUE(edycja().isVisible());
+  EXPECT_EQ(ds().state(), Dataset::Insert);
+  EXPECT_EQ(QApplication::focusWidget(), edycja().edPESEL);
+
+  // Committed there: the same OK now names the patient, as for any duplicate.
+  inne->commitRetaining();
+  t.komunikaty->wyczysc();
+  edycja().btnOKClick();
+  EXPECT_EQ(t.komunikaty->teksty(), QStringList{"Pacjent z podanym nr PESEL już występuje w bazie danych jako:\nKOT ALA"});
+  EXPECT_TRUE(edycja().isVisible());
+  edycja().reject();
+  EXPECT_EQ(zatwierdzone("select count(*) from PACJENCI where PESEL = '85010112345'"), 1);
+}
+
+// A patient changed at another workstation while the editor had him open:
+// OK asks, showing what was saved there; either answer leaves exactly it.
+TEST_F(EdycjaPacjenta, APatientChangedElsewhereIsNotOverwrittenWithoutAQuestion) {
+  const struct {
+    const char* nazwa;
+    bool nadpisz;
+    const char *nazwisko, *imie, *ulica;
+  } przypadki[] = {{"overwrite", true, "NOWAK", "ANNA-MARIA", ""}, {"keep theirs", false, "NOWAK-KOWALSKA", "ANNA", "POLNA"}};
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.nazwa);
+    t.baza.wykonaj({"update PACJENCI set NAZWISKO = 'NOWAK', IMIE = 'ANNA', ULICA = null where ID = 1"});
+    lista().aOdswiez->trigger();
+    ASSERT_TRUE(ds().locate("ID", 1));
+    auto inne = t.baza.drugiePolaczenie();
+    t.komunikaty->wyczysc();
+    t.komunikaty->odpowiedzi = {p.nadpisz};
+    gdyOtwarte(edycja(), [&] {
+      Statement st(*inne, "update PACJENCI set NAZWISKO = 'NOWAK-KOWALSKA', ULICA = 'POLNA' where ID = 1");
+      st.execute();
+      inne->commitRetaining();
+      edycja().edImie->end(false);
+      wpisz(edycja().edImie, "-maria");
+      edycja().btnOKClick();
+      EXPECT_FALSE(edycja().isVisible());
+    });
+    lista().aEdytuj->trigger();
+    ASSERT_EQ(t.komunikaty->wpisy.size(), 1);
+    EXPECT_EQ(t.komunikaty->wpisy[0].tytul, "Zmiana na innym stanowisku");
+    EXPECT_EQ(t.komunikaty->wpisy[0].tekst,
+              "Dane pacjenta zostały zmienione na innym stanowisku.\n\nTam zapisano:\n"
+              "Nazwisko: NOWAK-KOWALSKA (było: NOWAK)\nUlica: POLNA (było: (puste))\n\n"
+              "Zapisać mimo to Twoje zmiany?\n"
+              "Tak – zapisz Twoje zmiany w miejsce tamtych; Nie – zostaw to, co zapisano tam.");
+    EXPECT_EQ(zatwierdzone(QString("select count(*) from PACJENCI where ID = 1 and NAZWISKO = '%1' and IMIE = '%2' "
+                                   "and coalesce(ULICA, '') = '%3'")
+                               .arg(p.nazwisko, p.imie, p.ulica)),
+              1);
+    // The list shows what was kept.
+    EXPECT_EQ(ds().text("NAZWISKO"), p.nazwisko);
+    EXPECT_EQ(ds().state(), Dataset::Browse);
+  }
 }

@@ -1,5 +1,6 @@
 #include "common/Win1250.h"
 #include "patients/ImportDeklaracji.h"
+#include "patients/ImportDeklaracjiBlokada.h"
 #include "patients/Pesel.h"
 #include "db/Statement.h"
 #include "support/BazaTestowa.h"
@@ -165,6 +166,74 @@ TEST_F(Import, ARowLockedByAnotherWorkstationIsListedAndNothingHalfIsWritten) {
   EXPECT_EQ(w.listy.lista(ListaUwag::Nieczytelne).size(), 1);
   drugie->rollbackRetaining();
   EXPECT_EQ(pole(anna, "NAZWISKO").toString(), "ZAJETA");
+}
+
+// Two workstations importing the same file at once: the second is refused
+// before it reads or writes anything, naming the first; every PESEL is there once.
+TEST_F(Import, ASecondImportWhileOneRunsIsRefusedNamingTheWorkstationAndEveryPeselIsThereOnce) {
+  QStringList linie{kNaglowek};
+  for (int i = 0; i < 50; ++i) linie << linia(pesel(QString("85010%1").arg(i, 5, 10, QChar('0'))), "NOWAK");
+  baza.polaczenie().setSessionVariable("ORBE_STANOWISKO", "REJESTRACJA-1");
+  baza.polaczenie().setSessionVariable("ORBE_UZYTKOWNIK", "anna");
+  auto drugie = baza.drugiePolaczenie();
+  drugie->setSessionVariable("ORBE_STANOWISKO", "REJESTRACJA-2");
+  const QString sciezka = plik(linie);
+
+  QString odmowa;
+  int wKroku = -1;
+  PostepImportu postep;
+  postep.krok = [&] {
+    if (++kroki != 10) return;
+    wKroku = kroki;
+    try {
+      ImportujDeklaracje(*drugie, sciezka, baza.katalog() + "drugie/", {}, [](const QString&) {});
+    } catch (const ImportTrwa& e) {
+      odmowa = e.message();
+    }
+  };
+  const WynikImportu w =
+      ImportujDeklaracje(baza.polaczenie(), sciezka, baza.katalog(), postep, [](const QString&) {}, start);
+  EXPECT_EQ(wKroku, 10);
+  EXPECT_TRUE(odmowa.startsWith("Import listy pacjentów trwa już na innym stanowisku: REJESTRACJA-1 (anna), od "))
+      << odmowa.toStdString();
+  EXPECT_TRUE(odmowa.contains("Nic nie zostało zaimportowane")) << odmowa.toStdString();
+  EXPECT_FALSE(QDir(baza.katalog() + "drugie/").exists()) << "the refused import wrote no log";
+  EXPECT_EQ(w.listy.dodane.size(), 50);
+  EXPECT_EQ(baza.wartosc("select count(*) from PACJENCI").toInt(), 50);
+  EXPECT_EQ(baza.wartosc("select count(distinct PESEL) from PACJENCI").toInt(), 50);
+
+  // Once it is over the other workstation imports: the same file updates every patient.
+  const WynikImportu w2 = ImportujDeklaracje(*drugie, sciezka, baza.katalog() + "drugie/", {}, [](const QString&) {});
+  EXPECT_EQ(w2.listy.zaktualizowane.size(), 50);
+  EXPECT_EQ(baza.wartosc("select count(*) from PACJENCI").toInt(), 50);
+}
+
+TEST_F(Import, TheLockGoesWithAnImportThatFailsAndWithAWorkstationThatVanishes) {
+  // A run cut short by an error (its log cannot be written: the data folder
+  // is a file) lets the next one in.
+  QFile zwykly(baza.katalog() + "zwykly");
+  ASSERT_TRUE(zwykly.open(QIODevice::WriteOnly));
+  zwykly.close();
+  EXPECT_ANY_THROW(ImportujDeklaracje(baza.polaczenie(), plik({kNaglowek, linia(anna, "NOWA")}),
+                                      baza.katalog() + "zwykly/", {}, [](const QString&) {}));
+  auto drugie = baza.drugiePolaczenie();
+  { const BlokadaImportu b(*drugie); }
+  // A workstation whose attachment is gone holds nothing.
+  auto trzecie = baza.drugiePolaczenie();
+  auto blokada = std::make_unique<BlokadaImportu>(*trzecie);
+  EXPECT_THROW(BlokadaImportu{*drugie}, ImportTrwa);
+  blokada.reset();
+  EXPECT_NO_THROW(BlokadaImportu{*drugie});
+}
+
+TEST(KomunikatImportTrwa, NamesWhatIsKnown) {
+  const QDateTime od(QDate(2026, 12, 11), QTime(8, 5));
+  const QString dalej = ".\nNic nie zostało zaimportowane; spróbuj ponownie, gdy tamten import się zakończy.";
+  EXPECT_EQ(KomunikatImportTrwa("REJ-1", "anna", od),
+            "Import listy pacjentów trwa już na innym stanowisku: REJ-1 (anna), od 11-12-2026 08:05" + dalej);
+  EXPECT_EQ(KomunikatImportTrwa("REJ-1", "", od),
+            "Import listy pacjentów trwa już na innym stanowisku: REJ-1, od 11-12-2026 08:05" + dalej);
+  EXPECT_EQ(KomunikatImportTrwa("", "", {}), "Import listy pacjentów trwa już na innym stanowisku" + dalej);
 }
 
 }  // namespace

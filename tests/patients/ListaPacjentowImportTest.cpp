@@ -5,6 +5,7 @@
 #include "common/Win1250.h"
 #include "db/DbError.h"
 #include "db/Statement.h"
+#include "patients/ImportDeklaracjiBlokada.h"
 #include "patients/ImportDeklaracjiReguly.h"
 #include "patients/TForm_Pacjenci.h"
 #include "support/DrukarkiTestowe.h"
@@ -162,6 +163,23 @@ TEST_F(ListaPacjentowImport, CancelledDialogOnlyMakesTheLogFolder) {
   EXPECT_TRUE(plikiLogow().isEmpty());
   EXPECT_TRUE(t.komunikaty->wpisy.isEmpty());
   EXPECT_EQ(okno().Dane().IloscWynikow, 129);
+}
+
+TEST_F(ListaPacjentowImport, AnImportRunningElsewhereIsNamedAndNothingIsReadOrWritten) {
+  auto inne = t.baza.drugiePolaczenie();
+  inne->setSessionVariable("ORBE_STANOWISKO", "REJESTRACJA-2");
+  const BlokadaImportu trwa(*inne);
+  otworz();
+  t.komunikaty->wyczysc();
+  wybierz(plik({Naglowek}));
+  okno().aImportuj->trigger();
+  ASSERT_EQ(t.komunikaty->teksty().size(), 1);
+  EXPECT_TRUE(t.komunikaty->ostatni().startsWith("Import listy pacjentów trwa już na innym stanowisku: REJESTRACJA-2, od "))
+      << t.komunikaty->ostatni().toStdString();
+  EXPECT_EQ(t.komunikaty->ileSygnalow(), 1);
+  EXPECT_TRUE(plikiLogow().isEmpty());
+  EXPECT_EQ(okno().Dane().IloscWynikow, 129);
+  EXPECT_EQ(ds().state(), Dataset::Browse);
 }
 
 TEST_F(ListaPacjentowImport, WrongHeaderIsShownAndLoggedAndNothingIsRead) {

@@ -96,7 +96,8 @@ TEST_F(ListaPacjentow, NoPatientsGiveOnePageAndNothingToChoose) {
 
 TEST_F(ListaPacjentow, ExactlyOneHundredMakeTwoPagesTheSecondEmpty) {
   QStringList sql;
-  for (int i = 1; i <= 100; ++i) sql << wstaw(i, QStringLiteral("NAZWISKO%1").arg(100 - i, 3, 10, QChar('0')), "X", "1");
+  for (int i = 1; i <= 100; ++i)
+    sql << wstaw(i, QStringLiteral("NAZWISKO%1").arg(100 - i, 3, 10, QChar('0')), "X", QString::number(i));
   t.baza.wykonaj(sql);
   otworz();
   EXPECT_EQ(okno().lblWyniki->text(), "Wyników: 100.  Strona 1/2");

@@ -266,7 +266,7 @@ TEST_F(RaportNadBaza, BarcodeTagEmbedsTheImageOfTheRenderedText) {
 TEST_F(RaportNadBaza, PreviewShowsThePagesAndFindsText) {
   QStringList wstaw;
   for (int i = 10; i < 90; ++i)
-    wstaw << QStringLiteral("insert into PACJENCI (ID, NAZWISKO, IMIE, PESEL, AKTYW) values (%1, 'Pacjent%1', 'Jan', '1', 'T')").arg(i);
+    wstaw << QStringLiteral("insert into PACJENCI (ID, NAZWISKO, IMIE, PESEL, AKTYW) values (%1, 'Pacjent%1', 'Jan', '%1', 'T')").arg(i);
   baza.wykonaj(wstaw);
   dane->close();
   dane->open();

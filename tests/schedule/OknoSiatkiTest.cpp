@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QDateEdit>
 #include <QSignalSpy>
 #include <QTest>
@@ -117,6 +118,84 @@ TEST(OknoSiatki, OneColouredTabPerDoctorInUseInNameOrder) {
   }
   EXPECT_EQ(o.SG1->Tlo(), kolor(kAdamski));
   EXPECT_EQ(o.TekstPanelu(4), "3");
+}
+
+namespace {
+// Pure white and pure black pixels inside a rectangle of a picture.
+std::pair<int, int> BieleICzernie(const QImage& img, const QRect& r) {
+  int biale = 0, czarne = 0;
+  for (int y = r.top(); y <= r.bottom(); ++y)
+    for (int x = r.left(); x <= r.right(); ++x) {
+      const QRgb p = img.pixel(x, y) & 0xFFFFFF;
+      biale += p == 0xFFFFFF;
+      czarne += p == 0;
+    }
+  return {biale, czarne};
+}
+}  // namespace
+
+TEST(OknoSiatki, TextOnADarkDoctorColourIsWhiteInTheTabsAndTheGrid) {
+  Przychodnia t;
+  TForm1& o = t.okno();
+  t.baza.wykonaj({QString("update LEKARZE set KOLOR = %1 where ID = 2").arg(bgr(0, 0, 128))});  // navy
+  o.WczytajLekarzy();
+  o.ZmianaZakladki();
+  o.WybierzWiersz(5);
+  QApplication::processEvents();
+  PasekZakladek* pasek = o.TabControl1->Pasek();
+  const QImage zakladki = pasek->grab().toImage();
+  // Inside the frames: the navy tab (selected) has white text, the pale one black.
+  const auto [bialeNaGranacie, czarneNaGranacie] = BieleICzernie(zakladki, pasek->tabRect(0).adjusted(3, 1, -3, -6));
+  const auto [bialeNaJasnym, czarneNaJasnym] = BieleICzernie(zakladki, pasek->tabRect(1).adjusted(3, 1, -3, -6));
+  EXPECT_GT(bialeNaGranacie, 20);
+  EXPECT_EQ(czarneNaGranacie, 0);
+  EXPECT_GT(czarneNaJasnym, 20);
+  EXPECT_EQ(bialeNaJasnym, 0);
+  // The grid: odd rows in hours are navy, even ones wrap round to a light
+  // shade; each row's text takes its own colour.
+  const QImage siatka = t.obraz();
+  struct P {
+    int wiersz;
+    bool biale;
+  } przypadki[] = {{0, true}, {1, false}, {2, true}, {5, false}};  // 5 is selected
+  for (const P& p : przypadki) {
+    SCOPED_TRACE(p.wiersz);
+    const QColor tlo = kolor(t.sg().KolorWiersza(p.wiersz));
+    EXPECT_EQ(Kolory::TekstNaTle(tlo), p.biale ? QColor(Qt::white) : QColor(Qt::black));
+    const auto [biale, czarne] = BieleICzernie(siatka, t.komorka(p.wiersz, KolGodz).adjusted(2, 2, -2, -2));
+    EXPECT_GT(p.biale ? biale : czarne, 20);
+    EXPECT_EQ(p.biale ? czarne : biale, 0);
+  }
+}
+
+TEST(OknoSiatki, TheSelectedTabHangsLowerInAStrongFrame) {
+  Przychodnia t;
+  TForm1& o = t.okno();
+  PasekZakladek* pasek = o.TabControl1->Pasek();
+  auto ramka = [&](int zakladka) {
+    const QImage img = pasek->grab().toImage();
+    const QRect r = pasek->tabRect(zakladka);
+    // The bottom rows and the side of the tab.
+    return img.pixelColor(r.center().x(), r.bottom()) == Qt::black &&
+           img.pixelColor(r.center().x(), r.bottom() - 1) == Qt::black &&
+           img.pixelColor(r.left(), r.center().y()) == Qt::black &&
+           img.pixelColor(r.right() - 1, r.center().y()) == Qt::black;
+  };
+  auto wiszaca = [&](int zakladka) {
+    const QImage img = pasek->grab().toImage();
+    const QRect r = pasek->tabRect(zakladka);
+    return img.pixelColor(r.center().x(), r.bottom() - PasekZakladek::RoznicaWysokosci + 1) ==
+           kolor(pasek->Kolory()[zakladka]);
+  };
+  for (int wybrana = 0; wybrana < 3; ++wybrana) {
+    SCOPED_TRACE(wybrana);
+    if (wybrana > 0) o.aZakladkaNastepna->trigger();
+    ASSERT_EQ(o.TabControl1->Indeks(), wybrana);
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_EQ(ramka(i), i == wybrana) << i;
+      EXPECT_EQ(wiszaca(i), i == wybrana) << i;
+    }
+  }
 }
 
 TEST(OknoSiatki, GridRowsAndCellsComeFromTheDay) {
@@ -255,6 +334,38 @@ TEST(OknoSiatki, TheVisitCommandsFollowTheSelectedRow) {
   EXPECT_FALSE(o.aWizytaEdytuj->isEnabled());
   EXPECT_EQ(o.GodzinaWybranegoWiersza(), QTime(8, 10));
   EXPECT_EQ(o.PierwszyWolnyTermin(), QTime(8, 10));
+}
+
+// A card scanned while the day grid has the focus: the filter sees every key
+// before the grid, so the grid's own search by typing never moves the
+// selection, Ctrl+C of the frame copies nothing and no command runs.
+TEST(OknoSiatki, AScanOnTheDayGridChangesNothingOnTheScreenOrInTheDatabase) {
+  Przychodnia t;
+  TForm1& o = t.okno();
+  const QString wizyty = "select list(ID || ' ' || GODZ || ' ' || PACJENT_ID, ',') from (select * from WIZYTY order by ID)";
+  const QString przed = t.baza.wartosc(wizyty).toString();
+  for (int wiersz : {2, 28, 0}) {
+    SCOPED_TRACE(wiersz);
+    o.SG1->setFocus();
+    o.WybierzWiersz(wiersz);
+    QApplication::clipboard()->setText("schowek");
+    const QString zwykle = QString::number(wiersz);
+    // STX and ETX as a wedge scanner sends them on X11: Ctrl with the letter and the control code.
+    QTest::sendKeyEvent(QTest::Click, o.SG1, Qt::Key_B, QStringLiteral("\x02"), Qt::ControlModifier);
+    for (const QChar c : QStringLiteral("13080112345"))
+      QTest::sendKeyEvent(QTest::Click, o.SG1, Qt::Key(Qt::Key_0 + c.digitValue()), QString(c), Qt::NoModifier);
+    QTest::sendKeyEvent(QTest::Click, o.SG1, Qt::Key_C, QStringLiteral("\x03"), Qt::ControlModifier);
+    EXPECT_EQ(o.WybranyWiersz(), wiersz);
+    EXPECT_EQ(QApplication::clipboard()->text(), "schowek");
+    EXPECT_FALSE(QApplication::activeModalWidget());
+    EXPECT_TRUE(t.komunikaty->teksty().isEmpty()) << t.komunikaty->ostatni().toStdString();
+  }
+  EXPECT_EQ(t.baza.wartosc(wizyty).toString(), przed);
+  // Typing outside a scan still reaches the grid's own search.
+  QTest::qWait(QApplication::keyboardInputInterval() + 50);
+  o.WybierzWiersz(2);
+  QTest::keyClicks(o.SG1, "13");
+  EXPECT_NE(o.WybranyWiersz(), 2);
 }
 
 TEST(OknoSiatki, DoubleClickOpensAVisitOrBooksTheSlot) {

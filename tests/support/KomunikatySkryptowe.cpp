@@ -2,9 +2,15 @@
 
 void KomunikatySkryptowe::sygnal() { wpisy.append({Wpis::Sygnal, {}, {}}); }
 void KomunikatySkryptowe::komunikat(const QString& tekst) { wpisy.append({Wpis::Komunikat, {}, tekst}); }
-bool KomunikatySkryptowe::pytanie(const QString& tytul, const QString& tekst, bool) {
-  wpisy.append({Wpis::Pytanie, tytul, tekst});
+bool KomunikatySkryptowe::pytanie(const QString& tytul, const QString& tekst, bool takDomyslnie) {
+  wpisy.append({Wpis::Pytanie, tytul, tekst, false, takDomyslnie});
+  if (przyPytaniu) przyPytaniu();
   return odpowiedzi.isEmpty() ? false : odpowiedzi.takeFirst();
+}
+bool KomunikatySkryptowe::pytanieTakBezpieczne(const QString& tytul, const QString& tekst) {
+  wpisy.append({Wpis::Pytanie, tytul, tekst, true, true});
+  if (przyPytaniu) przyPytaniu();
+  return odpowiedzi.isEmpty() ? true : odpowiedzi.takeFirst();
 }
 void KomunikatySkryptowe::informacja(const QString& tekst, const QString& tytul) {
   wpisy.append({Wpis::Informacja, tytul, tekst});

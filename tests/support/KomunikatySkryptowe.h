@@ -1,10 +1,12 @@
 #pragma once
 // Message-box service for tests: records every box and answers questions
-// from a queue (No when the queue is empty). No test ever waits on a real box.
+// from a queue (the answer Esc would give when the queue is empty: No, or Yes for
+// the questions whose safe answer is Yes). No test ever waits on a real box.
 #include "support/WypisywanieQt.h"
 #include "ui/Komunikaty.h"
 
 #include <QList>
+#include <functional>
 #include <QString>
 #include <QStringList>
 
@@ -12,6 +14,8 @@ struct Wpis {
   enum Rodzaj { Sygnal, Komunikat, Pytanie, Informacja, Blad } rodzaj;
   QString tytul;
   QString tekst;
+  bool takBezpieczne = false;  // a question whose default and Esc answer is "Tak"
+  bool takDomyslnie = false;  // a question whose default button is Yes
 };
 
 class KomunikatySkryptowe : public Komunikaty {
@@ -19,11 +23,15 @@ class KomunikatySkryptowe : public Komunikaty {
   void sygnal() override;
   void komunikat(const QString& tekst) override;
   bool pytanie(const QString& tytul, const QString& tekst, bool takDomyslnie) override;
+  bool pytanieTakBezpieczne(const QString& tytul, const QString& tekst) override;
   void informacja(const QString& tekst, const QString& tytul) override;
   void blad(const QString& tekst) override;
 
   QList<Wpis> wpisy;
   QList<bool> odpowiedzi;  // answers to the next questions, in order
+  // Runs while a question is on screen, before its answer is given: what a
+  // real box's own event loop lets happen meanwhile (timers, other stations).
+  std::function<void()> przyPytaniu;
 
   int ileSygnalow() const;
   QStringList teksty() const;  // texts of every box but beeps, in order

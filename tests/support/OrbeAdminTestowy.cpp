@@ -3,7 +3,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 
-WynikOrbeAdmin UruchomOrbeAdmin(const QStringList& argumenty, const QString& katalogDanych) {
+WynikOrbeAdmin UruchomOrbeAdmin(const QStringList& argumenty, const QString& katalogDanych, const QByteArray& wejscie) {
   QProcess p;
   if (!katalogDanych.isEmpty()) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -11,6 +11,8 @@ WynikOrbeAdmin UruchomOrbeAdmin(const QStringList& argumenty, const QString& kat
     p.setProcessEnvironment(env);
   }
   p.start(QStringLiteral(ORBE_BIN_DIR "/orbe-admin"), argumenty);
+  if (p.waitForStarted() && !wejscie.isEmpty()) p.write(wejscie);
+  p.closeWriteChannel();
   if (!p.waitForFinished(300000)) {
     p.kill();
     p.waitForFinished();

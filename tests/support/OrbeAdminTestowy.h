@@ -10,4 +10,6 @@ struct WynikOrbeAdmin {
 
 // With a data folder, ORBE_DATA_DIR points there; the rest of the test's
 // environment (the database access pin among it) goes to the process as is.
-WynikOrbeAdmin UruchomOrbeAdmin(const QStringList& argumenty, const QString& katalogDanych = QString());
+// `wejscie` is what the process reads on its standard input, which then ends.
+WynikOrbeAdmin UruchomOrbeAdmin(const QStringList& argumenty, const QString& katalogDanych = QString(),
+                                const QByteArray& wejscie = QByteArray());

@@ -58,3 +58,24 @@ TEST_F(ListyIEdycje, BoundEditShowsTheRowAndWritesWhatIsTyped) {
   ds.post();
   EXPECT_EQ(baza.wartosc("select NAZWA from BADANIA where ID = 2").toString(), "ZOŁĆ");
 }
+
+// A row being edited keeps its place: a click or a key on another row of the
+// grid neither moves the dataset nor posts the half-typed row.
+TEST_F(ListyIEdycje, TheGridDoesNotMoveOffARowBeingEdited) {
+  SiatkaListy s;
+  s.ustaw(&ds, {{"ID", "ID"}, {"KOD", "Kod"}, {"NAZWA", "Nazwa"}});
+  s.show();
+  ds.moveTo(1);
+  ds.edit();
+  ds.setValue("NAZWA", "W TRAKCIE");
+  s.setFocus();
+  QTest::keyClick(&s, Qt::Key_Down);
+  s.setCurrentIndex(s.model()->index(0, 0));
+  EXPECT_EQ(ds.state(), Dataset::Edit);
+  EXPECT_EQ(ds.recNo(), 1);
+  EXPECT_EQ(ds.text("NAZWA"), "W TRAKCIE");
+  EXPECT_EQ(baza.wartosc("select NAZWA from BADANIA where ID = 2").toString(), "Glukoza");
+  ds.cancel();
+  s.setCurrentIndex(s.model()->index(2, 0));
+  EXPECT_EQ(ds.recNo(), 2);
+}

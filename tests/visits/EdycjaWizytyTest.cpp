@@ -14,7 +14,9 @@
 #include "schedule/ZakladkiLekarzy.h"
 #include "support/OknoGlowneTestowe.h"
 #include "ui/Kolory.h"
+#include "ui/PolecenieListy.h"
 #include "ui/SiatkaListy.h"
+#include "visits/EdytujWizyte.h"
 #include "visits/Gdy.h"
 #include "visits/ZakladkaZleconychBadan.h"
 
@@ -25,6 +27,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -68,11 +71,7 @@ struct EdycjaWizyty : ::testing::Test {
   TForm1& okno() { return t.okno(); }
   TForm_EdycjaWizyty& ed() { return *Form_EdycjaWizyty; }
   SiatkaDniaWidok& sg() { return *okno().SG1; }
-  int wiersz(const QString& id) {
-    for (int i = 0; i < static_cast<int>(sg().Wiersze().size()); ++i)
-      if (sg().Wiersze()[i][KolId] == id) return i;
-    return -1;
-  }
+  int wiersz(const QString& id) { return WierszWizyty(okno(), id); }
   void pokazLekarza(int k) {
     okno().TabControl1->UstawIndeks(k);
     okno().ZmianaZakladki();
@@ -86,20 +85,7 @@ struct EdycjaWizyty : ::testing::Test {
       Form_Pacjenci->btnOKClick();
     });
   }
-  // Opens the editor on a visit of the grid and runs the steps inside it;
-  // whatever the steps leave open is cancelled.
-  void edytuj(const QString& id, const std::function<void()>& kroki) {
-    sg().WybierzWiersz(wiersz(id));
-    okno().OdswiezAkcje();
-    bool otwarty = false;
-    Gdy(&ed(), [this, kroki, &otwarty] {
-      otwarty = true;
-      kroki();
-      if (ed().isVisible()) ed().reject();
-    });
-    okno().aWizytaEdytuj->trigger();
-    EXPECT_TRUE(otwarty);
-  }
+  void edytuj(const QString& id, const std::function<void()>& kroki) { EdytujWizyte(okno(), id, kroki); }
   void nowa(bool wgGrafiku, const std::function<void()>& kroki) {
     bool otwarty = false;
     Gdy(&ed(), [this, kroki, &otwarty] {
@@ -150,6 +136,8 @@ TEST_F(EdycjaWizyty, ANewVisitOnAnEmptyDayStartsAtTenWithThePatientListAndWantsA
 
 TEST_F(EdycjaWizyty, ANewVisitOnAFullDayAfterTheLastRowIsSavedWithNoAdviceTypeAndSelected) {
   wybierzPacjenta(2);
+  // WÓJCIK has 08:10 with this doctor today: the second visit is asked about, Yes books it.
+  t.komunikaty->odpowiedzi = {true};
   nowa(false, [&] {
     EXPECT_EQ(ed().DBEdit2->text(), "08:20");  // rows 08:00 and 08:10 are booked
     EXPECT_EQ(panelPacjenta(), QStringList({"WÓJCIK PIOTR", "POLNA 12A", "32-005 NIEPOŁOMICE", "PESEL: 55010254321"}));
@@ -157,7 +145,8 @@ TEST_F(EdycjaWizyty, ANewVisitOnAFullDayAfterTheLastRowIsSavedWithNoAdviceTypeAn
     ed().btnOK->click();
     EXPECT_FALSE(ed().isVisible());
   });
-  EXPECT_TRUE(t.komunikaty->teksty().isEmpty());
+  EXPECT_EQ(t.komunikaty->teksty(), QStringList{"Pacjent WÓJCIK PIOTR ma już wizytę u tego lekarza w tym dniu "
+                                                "(godz. 08:10).\nCzy na pewno zapisać drugą wizytę?"});
   // Committed, keyed from the sequence, advice type 0 rather than null.
   EXPECT_EQ(w("select count(*) from WIZYTY where ID = 100 and PACJENT_ID = 2 and LEKARZ_ID = 1 and GODZ = '08:20' "
               "and DATA = " + kDzis + " and PORADA_ID = 0")
@@ -196,7 +185,8 @@ TEST_F(EdycjaWizyty, ATakenTimeIsAskedAboutAndAnUnchangedVisitIsNot) {
   EXPECT_TRUE(t.komunikaty->wpisy.isEmpty());
 
   wybierzPacjenta(2);
-  t.komunikaty->odpowiedzi = {true, false};
+  // Yes to changing the time, then No to it; Yes to WÓJCIK's second visit that day.
+  t.komunikaty->odpowiedzi = {true, false, true};
   nowa(false, [&] {
     ed().DBEdit2->setText("08:00");
     ed().btnOK->click();
@@ -209,11 +199,61 @@ TEST_F(EdycjaWizyty, ATakenTimeIsAskedAboutAndAnUnchangedVisitIsNot) {
     EXPECT_EQ(t.komunikaty->wpisy[1].tytul, "Godzina");
     EXPECT_EQ(t.komunikaty->wpisy[1].tekst,
               "Wybrana godzina jest już zajęta przez innego pacjenta.\nCzy chcesz zmianić godzinę wizyty?");
+    EXPECT_TRUE(t.komunikaty->wpisy[1].takBezpieczne);
     // No: booked beside the other visit.
     ed().btnOK->click();
     EXPECT_FALSE(ed().isVisible());
   });
   EXPECT_EQ(w("select count(*) from WIZYTY where GODZ = '08:00' and LEKARZ_ID = 1").toInt(), 2);
+}
+
+// The real question box, answered by a key as a hurried hand would: Enter
+// and Esc both keep the editor on the time, only "Nie" books beside the other.
+TEST_F(EdycjaWizyty, EnterOrEscOnTheTakenTimeQuestionKeepsTheEditorOnTheTime) {
+  struct Prawdziwe {
+    std::unique_ptr<Komunikaty> skryptowe = ustawKomunikaty(std::make_unique<Komunikaty>());
+    ~Prawdziwe() { ustawKomunikaty(std::move(skryptowe)); }
+  } prawdziwe;
+  // Presses `klawisz` in the question box once it is the active modal window.
+  const auto odpowiedz = [](int klawisz, QString* tytul) {
+    auto* t = new QTimer;
+    t->setInterval(5);
+    QObject::connect(t, &QTimer::timeout, [t, klawisz, tytul] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box) return;
+      t->stop();
+      t->deleteLater();
+      *tytul = box->windowTitle();
+      // The box's own focus, whether or not the platform has activated it yet.
+      QWidget* cel = box->focusWidget() ? box->focusWidget() : box;
+      if (klawisz == 0) box->button(QMessageBox::No)->click();
+      else QTest::keyClick(cel, Qt::Key(klawisz));
+    });
+    t->start();
+  };
+  struct Przypadek {
+    const char* opis;
+    int klawisz;  // 0: a click on "Nie"
+    bool zapisana;
+  } przypadki[] = {{"Enter", Qt::Key_Return, false}, {"Esc", Qt::Key_Escape, false}, {"Nie", 0, true}};
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    wybierzPacjenta(2);
+    QString tytul;
+    bool otwartyPoPytaniu = false;
+    QWidget* fokus = nullptr;
+    nowa(false, [&] {
+      ed().DBEdit2->setText("08:00");
+      odpowiedz(p.klawisz, &tytul);
+      ed().btnOK->click();
+      otwartyPoPytaniu = ed().isVisible();
+      fokus = ed().focusWidget();
+    });
+    EXPECT_EQ(tytul, "Godzina");
+    EXPECT_EQ(otwartyPoPytaniu, !p.zapisana);
+    if (!p.zapisana) EXPECT_EQ(fokus, ed().DBEdit2);
+    EXPECT_EQ(w("select count(*) from WIZYTY where GODZ = '08:00' and LEKARZ_ID = 1").toInt(), p.zapisana ? 2 : 1);
+  }
 }
 
 TEST_F(EdycjaWizyty, AdviceTypeAndIcd10GoTogether) {
@@ -353,6 +393,25 @@ TEST_F(EdycjaWizyty, DeletingTheLastRowSelectsTheNewLastRow) {
   EXPECT_EQ(w("select count(*) from WIZYTY where ID = 11").toInt(), 1);
 }
 
+// The visit deleted at another workstation while the question waits: the
+// answer is reported, and nothing else is deleted or changed.
+TEST_F(EdycjaWizyty, AVisitDeletedElsewhereWhileTheQuestionWaitsIsReported) {
+  sg().WybierzWiersz(wiersz("12"));
+  okno().OdswiezAkcje();
+  t.komunikaty->odpowiedzi = {true};
+  t.komunikaty->przyPytaniu = [&] {
+    auto inna = t.baza.drugiePolaczenie();
+    Statement usun(*inna, "delete from WIZYTY where ID = 12");
+    usun.execute();
+    inna->commitRetaining();
+  };
+  okno().aWizytaUsun->trigger();
+  t.komunikaty->przyPytaniu = nullptr;
+  ASSERT_EQ(t.komunikaty->teksty().size(), 2);
+  EXPECT_EQ(t.komunikaty->teksty()[1], PolecenieListy::UsunietyGdzieIndziej());
+  EXPECT_EQ(w("select list(ID, ',') from WIZYTY").toString(), "11");
+}
+
 // The editor over the demo clinic, grabbed for the documentation when
 // ORBE_ZRZUTY names a folder.
 TEST(EdycjaWizytyDemo, PictureOverTheDemoDatabase) {
@@ -434,12 +493,16 @@ TEST_F(EdycjaWizyty, AVisitHeldByAnotherWorkstationKeepsTheEditorOpenWithWhatWas
     EXPECT_TRUE(t.komunikaty->wpisy[0].tekst.contains("conflict")) << t.komunikaty->wpisy[0].tekst.toStdString();
     EXPECT_EQ(ed().DBEdit2->text(), "11:30");
     EXPECT_EQ(okno().sqlWizyty->state(), Dataset::Edit);
-    // Once the other side is done, the same OK saves.
+    // Once the other side is done, the same OK asks first: that side saved
+    // 09:00 meanwhile. Overwriting saves what was typed here.
     inna->commitRetaining();
     t.komunikaty->wyczysc();
+    t.komunikaty->odpowiedzi << true;
     ed().btnOK->click();
     EXPECT_FALSE(ed().isVisible());
-    EXPECT_TRUE(t.komunikaty->wpisy.isEmpty());
+    ASSERT_EQ(t.komunikaty->wpisy.size(), 1);
+    EXPECT_EQ(t.komunikaty->wpisy[0].rodzaj, Wpis::Pytanie);
+    EXPECT_TRUE(t.komunikaty->wpisy[0].tekst.contains("Godzina: 09:00 (było: 08:10)")) << t.komunikaty->ostatni().toStdString();
   });
   EXPECT_EQ(w("select GODZ from WIZYTY where ID = 12").toTime(), QTime(11, 30));
   EXPECT_EQ(sg().Wiersze()[sg().WybranyWiersz()][KolGodz], "11:30");
@@ -537,4 +600,54 @@ TEST_F(ZleconeWEdytorze, EnterInTheIcdFieldSavesAndDeleteThereEditsTheText) {
     EXPECT_FALSE(ed().isVisible());
   });
   EXPECT_EQ(w("select ICD10 from WIZYTY where ID = 11").toString(), "J20");
+}
+
+// The visit and its ordered examinations are one step: when the examinations
+// cannot be written, the visit's own change is undone too, the editor keeps
+// what was typed, and the same OK saves both once the obstacle is gone.
+TEST_F(ZleconeWEdytorze, AFailedExaminationWriteUndoesTheVisitAndTheNextOkSavesBoth) {
+  t.baza.wykonaj({"insert into BADANIASPLOT (ID, WIZYTA_ID, BADANIE_ID) values (101, 11, 21)"});
+  // Another workstation holds the stored examination: taking it off fails.
+  auto inna = t.baza.drugiePolaczenie();
+  Statement blokada(*inna, "update BADANIASPLOT set BADANIE_ID = 21 where ID = 101");
+  blokada.execute();
+  const auto wTejSamejTransakcji = [&](const QString& sql) {
+    Statement s(okno().Polaczenie(), sql);
+    s.execute();
+    return s.rows().value(0).value(0);
+  };
+  edytuj("11", [&] {
+    ed().DBEdit2->setText("08:40");
+    ed().PageControl1->setCurrentWidget(ed().tsBadania);
+    QApplication::setActiveWindow(&ed());
+    SiatkaListy* siatka = ed().zleconeBadania->DBGrid1;
+    siatka->setFocus();
+    siatka->setCurrentIndex(siatka->QTableView::model()->index(0, 0));
+    t.komunikaty->odpowiedzi = {true};
+    QTest::keyClick(siatka, Qt::Key_Delete);
+    zlec(22);
+    ASSERT_EQ(ed().zleconeBadania->Zlecone().Ilosc(), 1);
+    t.komunikaty->wyczysc();
+
+    QTest::mouseClick(ed().btnOK, Qt::LeftButton);
+    ASSERT_TRUE(ed().isVisible());
+    ASSERT_EQ(t.komunikaty->wpisy.size(), 1);
+    EXPECT_EQ(t.komunikaty->wpisy[0].rodzaj, Wpis::Blad);
+    EXPECT_TRUE(t.komunikaty->wpisy[0].tekst.contains("conflict")) << t.komunikaty->wpisy[0].tekst.toStdString();
+    EXPECT_EQ(okno().sqlWizyty->state(), Dataset::Edit);
+    EXPECT_EQ(ed().DBEdit2->text(), "08:40");
+    EXPECT_EQ(ed().zleconeBadania->Zlecone().Wiersze().value(0).badanieId, 22);
+    // Not even this transaction holds the visit's change or a new examination.
+    EXPECT_EQ(wTejSamejTransakcji("select GODZ from WIZYTY where ID = 11").toTime(), QTime(8, 0));
+    EXPECT_EQ(wTejSamejTransakcji("select count(*) from BADANIASPLOT where BADANIE_ID = 22").toInt(), 0);
+
+    inna->rollbackRetaining();
+    t.komunikaty->wyczysc();
+    QTest::mouseClick(ed().btnOK, Qt::LeftButton);
+    EXPECT_FALSE(ed().isVisible());
+    EXPECT_TRUE(t.komunikaty->wpisy.isEmpty()) << t.komunikaty->ostatni().toStdString();
+  });
+  EXPECT_EQ(w("select GODZ from WIZYTY where ID = 11").toTime(), QTime(8, 40));
+  EXPECT_EQ(w("select list(BADANIE_ID, ',') from BADANIASPLOT where WIZYTA_ID = 11").toString(), "22");
+  EXPECT_EQ(w("select count(*) from BADANIASPLOT").toInt(), 1);
 }

@@ -5,9 +5,10 @@
 #include "db/ParametryPolaczenia.h"
 #include "db/Schema.h"
 #include "db/Statement.h"
-#include "visits/EdycjaWizytyDane.h"
 #include "schedule/SiatkaWizytDane.h"
+#include "support/BazaSerwera.h"
 #include "support/KomunikatySkryptowe.h"
+#include "visits/EdycjaWizytyDane.h"
 
 #include <QFile>
 #include <QPushButton>
@@ -23,12 +24,7 @@ class WizytySerwera : public ::testing::Test {
  protected:
   void SetUp() override {
     if (qEnvironmentVariableIsEmpty("ORBE_TEST_SERWER")) GTEST_SKIP() << "ORBE_TEST_SERWER not set";
-    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther |
-                                          QFile::ExeOther | QFile::WriteOther | QFile::ReadGroup | QFile::ExeGroup);
-    const QString sciezka = dir.filePath("ORBE.FDB");
-    createClinicDatabase(sciezka, DomyslneParametryPolaczenia(), false);
-    QFile::setPermissions(sciezka, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther | QFile::WriteOther);
-    const QString zdalna = QString::fromUtf8(qgetenv("ORBE_TEST_SERWER")) + ":" + sciezka;
+    const QString zdalna = NazwaNaSerwerze(UtworzBazeDlaSerwera(dir));
     a.open(zdalna, DomyslneParametryPolaczenia());
     b.open(zdalna, DomyslneParametryPolaczenia());
     for (const char* sql :
