@@ -1,6 +1,7 @@
 #include "patients/StronyRejestru.h"
 
 #include "patients/IloscPacjentow.h"
+#include "patients/SlowaSzukaniaDane.h"
 
 using namespace WarunkiPacjentow;
 
@@ -27,7 +28,9 @@ void StronyRejestru::PoliczWyniki() {
   liczenie_.clear();
   plan_ = {};
   WynikowPonad = false;
-  if (!Warunki.filtruje()) {
+  if (Warunki.wgSlow) {
+    PoliczSlowa();
+  } else if (!Warunki.filtruje()) {
     liczenie_ << Zapytanie{IloscPacjentow::ZapytanieIlosci(), {{QStringLiteral("aktyw"), Warunki.aktyw}}};
     IloscWynikow = IloscPacjentow::Policz(polaczenie_, Warunki.aktyw);
   } else {
@@ -56,6 +59,28 @@ void StronyRejestru::PoliczWyniki() {
   IloscStron = WynikowPonad ? 0 : WarunkiPacjentow::IloscStron(IloscWynikow);
 }
 
+void StronyRejestru::PoliczSlowa() {
+  // As with the filter: the count stops above LimitLiczenia and up to then
+  // the matches are sorted. Beyond it they are read in the list's order only
+  // when there are so many that a page of them is near: a first word that
+  // starts more words than the threshold, or PESEL numbers as many.
+  const int prog = ProgKolejnosciPeseli(IloscPacjentow::Policz(polaczenie_, Warunki.aktyw));
+  int n = 0;
+  bool wiele = false;
+  if (!Warunki.zrodlo.isEmpty()) {
+    wiele = Policz(SlowaSzukaniaDane::Oszacowanie(Warunki.parametry.value(QStringLiteral("s0")).toString(),
+                                                   prog + 1)) > prog;
+    n = Policz(ZapytanieIlosciSlow(Warunki, LimitLiczenia));
+  } else {
+    n = Policz(ZapytanieIlosciSlow(Warunki, prog));
+    // A birth date names few patients; its index is the shorter way.
+    wiele = n > prog && !Warunki.parametry.contains(QStringLiteral("d0"));
+  }
+  WynikowPonad = n > LimitLiczenia;
+  IloscWynikow = std::min(n, LimitLiczenia);
+  plan_.slowa = WynikowPonad && wiele ? Droga::Kolejnosc : Droga::Sortowanie;
+}
+
 void StronyRejestru::PobierzStrone() {
   const int id = BiezaceID();
   strona_.close();
@@ -73,7 +98,7 @@ void StronyRejestru::PobierzStrone() {
     QList<bool> pelne;
     for (int i = 0; i < ilosc_.fields().size(); ++i) pelne << (ilosc_.valueAt(0, i).toInt() >= RozmiarStrony);
     z = StronaRejestru(Warunki, plan_, &*klucz, 0, pelne);
-  } else if (!Warunki.filtruje() && poczatek > IloscWynikow / 2) {
+  } else if (!Warunki.filtruje() && !Warunki.wgSlow && poczatek > IloscWynikow / 2) {
     // Nearer the end than the start: read backwards from the end.
     const qint64 ile = std::clamp<qint64>(IloscWynikow - poczatek, 0, RozmiarStrony);
     z = StronaOdKonca(Warunki, static_cast<int>(ile), std::max<qint64>(0, IloscWynikow - poczatek - ile));

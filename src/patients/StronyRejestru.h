@@ -1,8 +1,9 @@
 #pragma once
 // The clinic's register page by page: without a filter the count comes from
-// PACJENCI_ILOSC, with one it stops above LimitLiczenia; a page is read after
-// the last row of the page before it (its sort key), the last pages from the
-// end, so that no page costs more than the first. Rows and their order are
+// PACJENCI_ILOSC, with one (the filter's or the word search's) it stops above
+// LimitLiczenia; a page is read after the last row of the page before it (its
+// sort key), the last pages from the end, so that no page costs more than the
+// first. Rows and their order are
 // those of "order by NAZWISKO, IMIE, ID".
 #include "patients/StronyPacjentow.h"
 
@@ -24,6 +25,7 @@ class StronyRejestru : public StronyPacjentow {
 
  private:
   int Policz(const WarunkiPacjentow::Zapytanie& z);
+  void PoliczSlowa();
 
   Connection& polaczenie_;
   WarunkiPacjentow::PlanFiltra plan_;

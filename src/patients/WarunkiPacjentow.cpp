@@ -123,13 +123,16 @@ QString pierwsze(qint64 ile, qint64 pominac) {
   return pominac > 0 ? QStringLiteral("first %1 skip %2").arg(ile).arg(pominac) : QStringLiteral("first %1").arg(ile);
 }
 
-// One select over PACJENCI: its conditions and plan.
+// One select over PACJENCI (or the rows of the word search): its conditions
+// and plan (none: the server's own).
 struct Wybor {
   QStringList warunki;
   QString plan;
+  QString zrodlo = QStringLiteral("PACJENCI");
   QString sql(const QString& ile) const {
-    return QStringLiteral("select %1 *\nfrom PACJENCI\nwhere\n  %2\nplan %3\n%4")
-        .arg(ile, warunki.join(QStringLiteral("\n  and ")), plan, kolejnosc);
+    return QStringLiteral("select %1 *\nfrom %2\nwhere\n  %3\n%4%5")
+        .arg(ile, zrodlo, warunki.join(QStringLiteral("\n  and ")),
+             plan.isEmpty() ? QString() : QStringLiteral("plan %1\n").arg(plan), kolejnosc);
   }
 };
 
@@ -142,9 +145,35 @@ struct Galaz {
   QString plan;
   bool wgKolejnosci = false;
   QString odNazwiska;  // a least surname the walk may start at as well
+  QString zrodlo = QStringLiteral("PACJENCI");
 };
 
+// The word search's conditions after "where" as one.
+QString warunkiSlow(const Warunki& w) { return QStringLiteral("(\n%1\n  )").arg(w.linie.mid(1).join(u'\n')); }
+
+// Without words the word search reads the birth date's index, else the
+// PESEL's; none when it matches nobody.
+QString indeksSlow(const Warunki& w) {
+  if (w.parametry.contains(QStringLiteral("d0"))) return QStringLiteral("IX_PACJENCI_DATAUR");
+  if (w.parametry.contains(QStringLiteral("p0"))) return QStringLiteral("IX_PACJENCI_PESEL");
+  return {};
+}
+
 QList<Galaz> galezie(const Warunki& w, const PlanFiltra& plan, QVariantMap& p) {
+  if (w.wgSlow) {
+    // Many matches: the list's order walked, each row checked for the words.
+    if (plan.slowa == Droga::Kolejnosc) {
+      QStringList warunki{warunkiSlow(w)};
+      if (!w.warunekSlow.isEmpty()) warunki << w.warunekSlow;
+      return {{warunki, planKolejnosci, true, {}}};
+    }
+    const QString indeks = w.zrodlo.isEmpty() ? indeksSlow(w) : QString();
+    return {{{warunkiSlow(w)},
+             indeks.isEmpty() ? QString() : QStringLiteral("sort (PACJENCI index (%1))").arg(indeks),
+             false,
+             {},
+             w.zrodlo.isEmpty() ? QStringLiteral("PACJENCI") : w.zrodlo}};
+  }
   if (!w.filtruje()) return {{{aktywnosc(w)}, planKolejnosci, true, {}}};
   if (plan.razem)
     return {{{QStringLiteral("(%1 or %2)").arg(warunekNazwy, warunekPeselu), aktywnosc(w)},
@@ -181,9 +210,9 @@ QList<Wybor> wybory(const Galaz& g, const Klucz* po, QVariantMap& p, bool trzeci
   if (!po) {
     QStringList w = g.warunki;
     if (!g.odNazwiska.isEmpty()) w << QStringLiteral("NAZWISKO >= ") + g.odNazwiska;
-    return {{w, g.plan}};
+    return {{w, g.plan, g.zrodlo}};
   }
-  if (!g.wgKolejnosci) return {{QStringList(g.warunki) << poKluczu(*po, p), g.plan}};
+  if (!g.wgKolejnosci) return {{QStringList(g.warunki) << poKluczu(*po, p), g.plan, g.zrodlo}};
   const CzesciKlucza c = czesciKlucza(*po, p);
   QList<Wybor> w{{QStringList(g.warunki) << c.rownyN << c.rownyI << QStringLiteral("ID > :kid"), g.plan},
                  {QStringList(g.warunki) << c.rownyN << c.wiekszyI, g.plan}};
@@ -215,6 +244,15 @@ Zapytanie liczenie(const Warunki& w, int limit, const QStringList& warunki, cons
 Zapytanie ZapytanieIlosciFiltra(const Warunki& w, int limit) {
   return liczenie(w, limit, {QStringLiteral("(%1 or %2)").arg(warunekNazwy, warunekPeselu), aktywnosc(w)},
                   QStringLiteral("IX_PACJENCI_NAZWA, IX_PACJENCI_PESEL"));
+}
+
+Zapytanie ZapytanieIlosciSlow(const Warunki& w, int limit) {
+  const QString indeks = w.zrodlo.isEmpty() ? indeksSlow(w) : QString();
+  return {QStringLiteral("select count(*) as ILOSC from (\nselect first %1 1 as X\nfrom %2\nwhere\n  %3\n%4)")
+              .arg(limit + 1)
+              .arg(w.zrodlo.isEmpty() ? QStringLiteral("PACJENCI") : w.zrodlo, warunkiSlow(w),
+                   indeks.isEmpty() ? QString() : QStringLiteral("plan (PACJENCI index (%1))").arg(indeks)),
+          w.parametry};
 }
 
 Zapytanie ZapytanieIlosciPeseli(const Warunki& w, int limit) {

@@ -21,6 +21,8 @@ struct Warunki {
   QVariantMap parametry;   // {"t": capitalised filter text} when the filter applies
   QString aktyw;           // "T" or "N" in the clinic's register, empty in the companion one
   QString zrodlo;          // what the statements read "from" instead of the table, when set
+  bool wgSlow = false;     // the word search's conditions (SlowaSzukania), the filter applying
+  QString warunekSlow;     // the word search: one PACJENCI row holds the words (when any)
   bool filtruje() const { return parametry.contains(QStringLiteral("t")); }
   QString tekst() const { return parametry.value(QStringLiteral("t")).toString(); }
 };
@@ -77,6 +79,7 @@ struct PlanFiltra {
   bool razem = true;  // few matches: both kinds in one sorted statement
   Droga nazwy = Droga::Sortowanie;
   Droga pesele = Droga::Sortowanie;
+  Droga slowa = Droga::Sortowanie;  // the word search's matches
 };
 
 // The surnames that can match a filter: every NAZWISKO whose capitals start
@@ -92,6 +95,10 @@ Zapytanie ZapytanieIlosciPeseli(const Warunki& w, int limit);
 // The matches by name whose PESEL does not match too: with the PESEL matches,
 // the filter's count.
 Zapytanie ZapytanieIlosciNazwBezPeseli(const Warunki& w, int limit);
+
+// The word search's count, stopping at limit + 1 rows: through the word
+// index when there are words, else through the birth date's or the PESEL's.
+Zapytanie ZapytanieIlosciSlow(const Warunki& w, int limit);
 
 // One page (100 rows in the list's order): after the key `po` when there is
 // one, else after skipping `pominac` rows. `pelne` tells, kind by kind, that

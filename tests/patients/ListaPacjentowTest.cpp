@@ -122,7 +122,7 @@ TEST_F(ListaPacjentow, ExactlyOneHundredMakeTwoPagesTheSecondEmpty) {
 TEST_F(ListaPacjentow, AFilterOfVeryManyMatchesSaysMoreThanTheLimitAndPagesOn) {
   QStringList sql;
   for (int i = 1; i <= 1250; ++i) sql << wstaw(i, QStringLiteral("KOWAL%1").arg(i % 7), "JAN", QString::number(i));
-  sql << wstaw(2000, "NOWAK", "EWA", "9");
+  sql << wstaw(2000, "NOWAK", "EWA", "99999");
   t.baza.wykonaj(sql);
   otworz();
   EXPECT_EQ(okno().lblWyniki->text(), "Wyników: 1251.  Strona 1/13");

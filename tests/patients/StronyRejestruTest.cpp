@@ -7,6 +7,8 @@
 #include "db/Statement.h"
 #include "patients/PacjenciDane.h"
 #include "patients/PacjenciReguly.h"
+#include "patients/SlowaSzukania.h"
+#include "patients/SlowaSzukaniaDane.h"
 #include "support/BazaTestowa.h"
 
 #include <QRandomGenerator>
@@ -151,6 +153,89 @@ INSTANTIATE_TEST_SUITE_P(
                       Filtr{"ł", false, 0}, Filtr{"ż", false}, Filtr{"ć", false}, Filtr{"8", false, 1}, Filtr{"80", false},
                       Filtr{"1", false}, Filtr{"Á", false}, Filtr{" ", false}, Filtr{"o'", false}, Filtr{"zzzz", false}),
     [](const ::testing::TestParamInfo<Filtr>& i) { return "przypadek" + std::to_string(i.index); });
+
+// The word search over the same register: the pages hold, in the list's
+// order, exactly the patients whose words start with every typed word (each
+// once, however many of his words match) and whose PESEL starts with every
+// typed number, whether the matches are sorted or the list's order walked
+// ("a": many patients with two words that start with it).
+struct Szukanie {
+  const char* tekst;
+  bool usunieci;
+  int wgKolejnosci;  // 1: read in the order's index, 0: sorted, -1: either
+};
+
+class StronyRejestruSlowa : public StronyRejestru_, public ::testing::WithParamInterface<Szukanie> {
+ protected:
+  // Every page of the matches, worked out here from the rows in the list's order.
+  static QList<QList<int>> oczekiwane(const QString& tekst, bool usunieci) {
+    const SlowaSzukania::Zapytanie z = SlowaSzukania::Rozbierz(tekst);
+    Statement st(baza_->polaczenie(), "select ID, NAZWISKO, IMIE, PESEL from PACJENCI where AKTYW = :a "
+                                      "order by NAZWISKO, IMIE, ID");
+    st.setParam("a", usunieci ? "N" : "T");
+    st.execute();
+    QList<QList<int>> strony{{}};
+    for (int r = 0; r < st.rowCount(); ++r) {
+      const QStringList slowa =
+          SlowaSzukania::Slowa(st.valueAt(r, 1).toString() + u' ' + st.valueAt(r, 2).toString());
+      bool pasuje = !z.puste() && z.daty.isEmpty();
+      for (const QString& s : z.slowa)
+        pasuje = pasuje && std::any_of(slowa.begin(), slowa.end(), [&](const QString& w) { return w.startsWith(s); });
+      for (const QString& p : z.pesele) pasuje = pasuje && st.valueAt(r, 3).toString().startsWith(p);
+      if (!pasuje) continue;
+      if (strony.last().size() == RozmiarStrony) strony << QList<int>{};
+      strony.last() << st.valueAt(r, 0).toInt();
+    }
+    return strony;
+  }
+};
+
+TEST_P(StronyRejestruSlowa, PagesHoldEveryMatchOnceInTheListsOrder) {
+  const Szukanie s = GetParam();
+  Connection& c = baza_->polaczenie();
+  PacjenciDane d(c);
+  d.Warunki = SlowaSzukania::BudujWarunki(true, QString::fromUtf8(s.tekst), s.usunieci,
+                                          [&c](const QString& slowo, int limit) {
+                                            return SlowaSzukaniaDane::OszacujSlowo(c, slowo, limit);
+                                          });
+  const QList<QList<int>> strony = oczekiwane(QString::fromUtf8(s.tekst), s.usunieci);
+  const int ilosc = static_cast<int>((strony.size() - 1) * RozmiarStrony + strony.last().size());
+  d.PoliczWyniki();
+  if (ilosc > LimitLiczenia) {
+    EXPECT_EQ(PacjenciReguly::TekstWynikow(d.IloscWynikow, d.WynikowPonad, d.Strona, d.IloscStron),
+              "Wyników: ponad 1 000.  Strona 1");
+  } else {
+    EXPECT_FALSE(d.WynikowPonad);
+    EXPECT_EQ(d.IloscWynikow, ilosc);
+  }
+  d.PobierzStrone();
+  if (s.wgKolejnosci >= 0)
+    EXPECT_EQ(Statement(c, d.sqlPacjenci.selectSql()).plan().contains("ORDER IX_PACJENCI_AKTYW_KOLEJNOSC"),
+              s.wgKolejnosci == 1);
+  for (int strona = 0;; ++strona) {
+    ASSERT_EQ(idyStrony(d), strony.value(strona)) << "page " << strona + 1;
+    if (!d.MaNastepna()) break;
+    ++d.Strona;
+    d.PobierzStrone();
+  }
+  // At most the empty page after exactly full ones.
+  EXPECT_LE(d.Strona, strony.size());
+  while (d.Strona > 0) {
+    --d.Strona;
+    d.PobierzStrone();
+    ASSERT_EQ(idyStrony(d), strony.value(d.Strona)) << "back on page " << d.Strona + 1;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Slowa, StronyRejestruSlowa,
+    ::testing::Values(Szukanie{"k", false, 1}, Szukanie{"kowal", false, 1}, Szukanie{"K", true, 0},
+                      Szukanie{"anna", false, 1}, Szukanie{"nowak anna", false, 1}, Szukanie{"kowal anna", false, 1},
+                      Szukanie{"anna maria kowalska", false, 0}, Szukanie{"lukaszewicz", false, 0},
+                      Szukanie{"8", false, 1}, Szukanie{"80", false, 0}, Szukanie{"8 k", false, 1},
+                      Szukanie{"zzzz", false, 0}, Szukanie{"01-01-1980", false, 0}, Szukanie{"---", false, -1},
+                      Szukanie{"a", false, -1}, Szukanie{"a", true, -1}),
+    [](const ::testing::TestParamInfo<Szukanie>& i) { return "przypadek" + std::to_string(i.index); });
 
 TEST_F(StronyRejestru_, PagesOfTheWholeListAndOfManyMatchesAreReadInTheOrdersIndex) {
   PacjenciDane d(baza_->polaczenie());
