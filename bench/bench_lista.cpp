@@ -1,6 +1,7 @@
 // The patient list on a large register, as the window runs it through
 // PacjenciDane: opening (count + first page), a surname prefix, a PESEL
-// prefix, the next page deep in the list (page 50) and the last page. The
+// prefix, the word search (count + first page, the words' estimates
+// included), the next page deep in the list (page 50) and the last page. The
 // floor runs the statements ORBE ran, in the same process, on its own bare
 // attachment.
 //   bench_lista ORBE.FDB
@@ -10,6 +11,8 @@
 #include "db/ParametryPolaczenia.h"
 #include "db/Statement.h"
 #include "patients/PacjenciDane.h"
+#include "patients/SlowaSzukania.h"
+#include "patients/SlowaSzukaniaDane.h"
 
 #include <QCoreApplication>
 #include <memory>
@@ -85,6 +88,33 @@ int main(int argc, char** argv) {
                 d.sqlPacjenci.count());
     plany(c, d);
     pomiar::wynik(p.co, m.orbe, m.podloga, "ms", "<= 50 ms");
+  }
+
+  // The word search as the window builds it: the estimates of the words first
+  // when there are several, then the count and the first page.
+  std::vector<WarunkiPacjentow::Zapytanie> oszacowania;
+  auto slowa = [&](const char* tekst) {
+    oszacowania.clear();
+    d.sqlPacjenci.close();
+    d.Warunki = SlowaSzukania::BudujWarunki(true, QString::fromUtf8(tekst), false, [&](const QString& s, int limit) {
+      oszacowania.push_back(SlowaSzukaniaDane::Oszacowanie(s, limit));
+      return SlowaSzukaniaDane::OszacujSlowo(c, s, limit);
+    });
+    d.PoliczWyniki();
+    d.PobierzStrone();
+  };
+  for (const char* tekst : {"k", "kowal", "zolc anna", "17-05-1980"}) {
+    slowa(tekst);
+    auto pod = std::make_shared<Podloga>();
+    for (const auto& z : oszacowania) pod->dodaj(b, z);
+    for (const auto& z : d.OstatnieLiczenie()) pod->dodaj(b, z);
+    for (const auto& z : d.OstatniaStrona()) pod->dodaj(b, z);
+    const auto m = pomiar::naprzemian(Razy, [&] { slowa(tekst); }, [&] { pod->wykonaj(); });
+    const QString co = QStringLiteral("słowa \"%1\"").arg(QString::fromUtf8(tekst));
+    std::printf("%s: %d results%s, %d rows\n", qPrintable(co), d.IloscWynikow, d.WynikowPonad ? " (more)" : "",
+                d.sqlPacjenci.count());
+    plany(c, d);
+    pomiar::wynik(qPrintable(co), m.orbe, m.podloga, "ms", "<= 50 ms");
   }
 
   // Page 50 reached page by page, then read again after the key of page 49.

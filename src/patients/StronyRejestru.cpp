@@ -1,7 +1,6 @@
 #include "patients/StronyRejestru.h"
 
 #include "patients/IloscPacjentow.h"
-#include "patients/SlowaSzukaniaDane.h"
 
 using namespace WarunkiPacjentow;
 
@@ -61,24 +60,17 @@ void StronyRejestru::PoliczWyniki() {
 
 void StronyRejestru::PoliczSlowa() {
   // As with the filter: the count stops above LimitLiczenia and up to then
-  // the matches are sorted. Beyond it they are read in the list's order only
-  // when there are so many that a page of them is near: a first word that
-  // starts more words than the threshold, or PESEL numbers as many.
-  const int prog = ProgKolejnosciPeseli(IloscPacjentow::Policz(polaczenie_, Warunki.aktyw));
-  int n = 0;
-  bool wiele = false;
-  if (!Warunki.zrodlo.isEmpty()) {
-    wiele = Policz(SlowaSzukaniaDane::Oszacowanie(Warunki.parametry.value(QStringLiteral("s0")).toString(),
-                                                   prog + 1)) > prog;
-    n = Policz(ZapytanieIlosciSlow(Warunki, LimitLiczenia));
-  } else {
-    n = Policz(ZapytanieIlosciSlow(Warunki, prog));
-    // A birth date names few patients; its index is the shorter way.
-    wiele = n > prog && !Warunki.parametry.contains(QStringLiteral("d0"));
-  }
+  // the matches are sorted. Beyond it they are read in the list's order when
+  // a page of them lies among its first rows (a word of first names or post
+  // towns is spread over the list); else, as for a word of surnames further
+  // on, they are sorted: walking to them would read the list up to there.
+  constexpr int ProbaWierszy = 2000;
+  const int n = Policz(ZapytanieIlosciSlow(Warunki, LimitLiczenia));
   WynikowPonad = n > LimitLiczenia;
   IloscWynikow = std::min(n, LimitLiczenia);
-  plan_.slowa = WynikowPonad && wiele ? Droga::Kolejnosc : Droga::Sortowanie;
+  const bool wiele = WynikowPonad && !Warunki.parametry.contains(QStringLiteral("d0")) &&
+                     Policz(ProbaSlow(Warunki, ProbaWierszy)) >= RozmiarStrony;
+  plan_.slowa = wiele ? Droga::Kolejnosc : Droga::Sortowanie;
 }
 
 void StronyRejestru::PobierzStrone() {

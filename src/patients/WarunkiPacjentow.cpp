@@ -255,6 +255,16 @@ Zapytanie ZapytanieIlosciSlow(const Warunki& w, int limit) {
           w.parametry};
 }
 
+Zapytanie ProbaSlow(const Warunki& w, int wierszy) {
+  QStringList warunki{warunkiSlow(w)};
+  if (!w.warunekSlow.isEmpty()) warunki << w.warunekSlow;
+  return {QStringLiteral("select count(*) as ILOSC from (\nselect first %1 *\nfrom PACJENCI\nwhere\n  %2\nplan %3\n%4"
+                         ") PACJENCI\nwhere\n  %5")
+              .arg(wierszy)
+              .arg(aktywnosc(w), planKolejnosci, kolejnosc, warunki.join(QStringLiteral("\n  and "))),
+          w.parametry};
+}
+
 Zapytanie ZapytanieIlosciPeseli(const Warunki& w, int limit) {
   return liczenie(w, limit, {warunekPeselu, aktywnosc(w)}, QStringLiteral("IX_PACJENCI_PESEL"));
 }

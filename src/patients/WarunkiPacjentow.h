@@ -99,6 +99,10 @@ Zapytanie ZapytanieIlosciNazwBezPeseli(const Warunki& w, int limit);
 // The word search's count, stopping at limit + 1 rows: through the word
 // index when there are words, else through the birth date's or the PESEL's.
 Zapytanie ZapytanieIlosciSlow(const Warunki& w, int limit);
+// The word search's matches among the first `wierszy` rows of the list's
+// order: many tell that walking the order reaches a page soon; a word that
+// names surnames further on finds none there.
+Zapytanie ProbaSlow(const Warunki& w, int wierszy);
 
 // One page (100 rows in the list's order): after the key `po` when there is
 // one, else after skipping `pominac` rows. `pelne` tells, kind by kind, that

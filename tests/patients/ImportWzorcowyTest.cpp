@@ -31,6 +31,9 @@ struct Przypadek {
 class ImportWzorcowy : public ::testing::TestWithParam<Przypadek> {
  protected:
   void wypelnijRejestr(const QString& plik) {
+    // The reference registers hold some PESEL numbers twice, as a register
+    // from before one PESEL per patient may: without the unique index.
+    baza.wykonaj({"drop index UX_PACJENCI_PESEL", "delete from ORBE_ZMIANY where NAZWA = '013_pesel_unikalny'"});
     QStringList sql;
     for (const QString& s : QString::fromUtf8(czytaj(Pliki + plik)).split(QStringLiteral(";\n"), Qt::SkipEmptyParts))
       if (!s.trimmed().isEmpty()) sql << s.trimmed();

@@ -230,7 +230,7 @@ TEST_P(StronyRejestruSlowa, PagesHoldEveryMatchOnceInTheListsOrder) {
 INSTANTIATE_TEST_SUITE_P(
     Slowa, StronyRejestruSlowa,
     ::testing::Values(Szukanie{"k", false, 1}, Szukanie{"kowal", false, 1}, Szukanie{"K", true, 0},
-                      Szukanie{"anna", false, 1}, Szukanie{"nowak anna", false, 1}, Szukanie{"kowal anna", false, 1},
+                      Szukanie{"anna", false, 1}, Szukanie{"nowak anna", false, 0}, Szukanie{"kowal anna", false, 1},
                       Szukanie{"anna maria kowalska", false, 0}, Szukanie{"lukaszewicz", false, 0},
                       Szukanie{"8", false, 1}, Szukanie{"80", false, 0}, Szukanie{"8 k", false, 1},
                       Szukanie{"zzzz", false, 0}, Szukanie{"01-01-1980", false, 0}, Szukanie{"---", false, -1},
