@@ -16,7 +16,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDateEdit>
 #include <QFile>
 #include <QLabel>
 #include <QScreen>
@@ -46,10 +45,11 @@ TForm1::TForm1() {
   uklad->addWidget(panelSiatki);
   setCentralWidget(centralny);
 
-  DateTimePicker1 = new QDateEdit(QDate::currentDate(), this);
+  DateTimePicker1 = new PoleDaty(QDate::currentDate(), this);
   DateTimePicker1->setObjectName(QStringLiteral("DateTimePicker1"));
 
   UtworzAkcje();
+  UtworzKlawiszeDni();
   UtworzMenu();
   UtworzPasekNarzedzi();
   UtworzPasekStanu();

@@ -18,7 +18,6 @@
 #include "schedule/ZakladkiLekarzy.h"
 
 #include <QAction>
-#include <QDateEdit>
 #include <QGuiApplication>
 
 void TForm1::PodlaczAkcje() {

@@ -36,6 +36,8 @@ void PowiazanieEdycji::tekst(QLineEdit* pole, const QString& nazwa, bool wielkie
 void PowiazanieEdycji::data(QLineEdit* pole, const QString& nazwa) {
   pola_.append({pole, nazwa, Rodzaj::Data});
   const Pole p = pola_.last();
+  // Typed through the mask; the separators come by themselves.
+  pole->setInputMask(Formaty::MaskaDaty);
   // Programmatic changes (the calendar popup) write the field as well.
   connect(pole, &QLineEdit::textChanged, this, [this, p] { zapisz(p); });
   pokaz(p);
@@ -88,7 +90,7 @@ void PowiazanieEdycji::zapisz(const Pole& p) {
   QVariant v;
   switch (p.rodzaj) {
     case Rodzaj::Data: {
-      const QDate d = QDate::fromString(t, QStringLiteral("dd-MM-yyyy"));
+      const QDate d = Formaty::dataZTekstu(t);
       if (d.isValid()) v = d;
       break;
     }
