@@ -28,6 +28,13 @@ StanProgramu WczytajStan(const QString& katalog) {
   return s;
 }
 
+QDate Data(const QString& tekst) {
+  QDate data;
+  for (const char* f : {"yyyy-MM-dd", "dd-MM-yyyy"})
+    if (!data.isValid()) data = QDate::fromString(tekst, QString::fromLatin1(f));
+  return data;
+}
+
 void Polacz(Connection& polaczenie, const StanProgramu& stan) {
   // The visit history and the import lock name the tool's work as its own.
   polaczenie.setSessionVariable(QStringLiteral("ORBE_STANOWISKO"), NazwaStanowiska(stan));

@@ -4,6 +4,7 @@
 #include "app/StanProgramu.h"
 #include "db/Connection.h"
 
+#include <QDate>
 #include <QStringList>
 #include <QTextStream>
 
@@ -22,6 +23,8 @@ void Polacz(Connection& polaczenie, const StanProgramu& stan);
 // Takes "--name VALUE" out of the arguments into `wartosc` (left as it is
 // when the option is absent). False when the option stands without a value.
 bool WyjmijOpcje(QStringList& args, const QString& nazwa, QString& wartosc);
+// A date given as YYYY-MM-DD or DD-MM-YYYY; invalid otherwise.
+QDate Data(const QString& tekst);
 
 // One command: name, arguments help, what it does, and the function (the
 // arguments after the command name; returns the exit code).

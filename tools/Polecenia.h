@@ -15,6 +15,7 @@ int PolecenieGrafik(const QStringList& args);
 int PolecenieHistoriaWizyt(const QStringList& args);
 // Exit code 0 when no PESEL is held twice, 1 when some are (listed).
 int PolecenieDuplikatyPesel(const QStringList& args);
+int PolecenieWolneTerminy(const QStringList& args);
 int PolecenieBackup(const QStringList& args);
 int PolecenieRestore(const QStringList& args);
 int PolecenieSerwer(const QStringList& args);

@@ -7,9 +7,7 @@
 #include "schedule/SiatkaWizytDane.h"
 
 int PolecenieGrafik(const QStringList& args) {
-  QDate data;
-  for (const char* f : {"yyyy-MM-dd", "dd-MM-yyyy"})
-    if (!data.isValid()) data = QDate::fromString(args.value(0), QString::fromLatin1(f));
+  const QDate data = Admin::Data(args.value(0));
   bool ok = false;
   const int lekarz = args.value(1).toInt(&ok);
   if (args.size() != 2 || !data.isValid() || !ok) {

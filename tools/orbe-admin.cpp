@@ -34,6 +34,9 @@ static const Admin::Polecenie kPolecenia[] = {
      "wypisuje pacjentów o tym samym numerze PESEL (kod 1, gdy są); bez nich baza dostaje indeks unikalności PESEL; "
      "--zwolnij usuwa PESEL z rekordu usuniętego pacjenta, który dzieli go z innym",
      PolecenieDuplikatyPesel},
+    {"wolne-terminy", "ID_LEKARZA|wszyscy [RRRR-MM-DD] [ILOŚĆ]",
+     "wypisuje najbliższe wolne terminy lekarza albo wszystkich lekarzy, jak okno \"Wolne terminy\"",
+     PolecenieWolneTerminy},
     {"backup", "PLIK [--sprawdz] [-v] | --seria KATALOG [--zostaw N] [--sprawdz] [-v]",
      "kopia bazy danych do pliku (dla zdalnej bazy: ścieżka na serwerze); --seria: kopia z datą w nazwie, "
      "zostaje N najnowszych (domyślnie 14); --sprawdz: próbne odtworzenie kopii",

@@ -24,6 +24,7 @@
 #include "patients/TForm_Pacjenci.h"
 #include "patients/TForm_Pacjenci_Edycja.h"
 #include "patients/TForm_Tessor_Pacjenci.h"
+#include "schedule/TForm_WolneTerminy.h"
 #include "visits/TForm_EdycjaWizyty.h"
 
 TForm1* Form1 = nullptr;
@@ -51,6 +52,7 @@ TForm_Logowanie* Form_Logowanie = nullptr;
 TForm_Postep* Form_Postep = nullptr;
 TForm_HistoriaPacjenta* Form_HistoriaPacjenta = nullptr;
 TForm_OProgramie* Form_OProgramie = nullptr;
+TForm_WolneTerminy* Form_WolneTerminy = nullptr;
 
 void UtworzOkna() {
   Form1 = new TForm1();
@@ -78,6 +80,7 @@ void UtworzOkna() {
   Form_Postep = new TForm_Postep();
   Form_HistoriaPacjenta = new TForm_HistoriaPacjenta(Form1->Polaczenie());
   Form_OProgramie = new TForm_OProgramie();
+  Form_WolneTerminy = new TForm_WolneTerminy(Form1->Polaczenie(), Form1);
 }
 
 void ZniszczOkna() {

@@ -26,6 +26,7 @@ class TForm_Logowanie;
 class TForm_Postep;
 class TForm_HistoriaPacjenta;
 class TForm_OProgramie;
+class TForm_WolneTerminy;
 
 extern TForm1* Form1;
 extern TForm_Lekarze* Form_Lekarze;
@@ -52,6 +53,7 @@ extern TForm_Logowanie* Form_Logowanie;
 extern TForm_Postep* Form_Postep;
 extern TForm_HistoriaPacjenta* Form_HistoriaPacjenta;
 extern TForm_OProgramie* Form_OProgramie;
+extern TForm_WolneTerminy* Form_WolneTerminy;
 
 void UtworzOkna();
 void ZniszczOkna();

@@ -137,6 +137,8 @@ class TForm1 : public QMainWindow {
   QAction *aWizytaNowa, *aWizytaWgGrafiku, *aWizytaEdytuj, *aWizytaUsun, *aPacjenci, *aLekarze, *aHarmonogram,
       *aPorady, *aBadania, *aZamknij, *aWydruk, *aEksportDeklaracji, *aEksportWizyt, *aZleconeBadania, *aBazaDanych,
       *aOpcje, *aZaloguj, *aWyloguj, *aOProgramie, *aZakladkaPoprzednia, *aZakladkaNastepna;
+  // The earliest free times of a doctor or of all (TForm1WolneTerminy.cpp).
+  QAction* aWolneTerminy = nullptr;
 
   PoleDaty* DateTimePicker1 = nullptr;
   // The day keys (TForm1Dni.cpp): the day before and after the date shown,

@@ -49,6 +49,9 @@ void TForm1::UtworzAkcje() {
                               QKeySequence(Qt::CTRL | Qt::Key_Left));
   aZakladkaNastepna = akcja(this, "aZakladkaNastepna", "aZakladkaNastepna", "Następna zakładka",
                             QKeySequence(Qt::CTRL | Qt::Key_Right));
+  aWolneTerminy = akcja(this, "aWolneTerminy", "Wolne terminy",
+                        "Najbliższe wolne terminy lekarza lub wszystkich lekarzy (Ctrl+T)",
+                        QKeySequence(Qt::CTRL | Qt::Key_T));
   // Enter on the keypad opens a visit as well.
   aWizytaEdytuj->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
 }
@@ -56,6 +59,8 @@ void TForm1::UtworzAkcje() {
 void TForm1::UtworzMenu() {
   QMenu* wizyty = menuBar()->addMenu(QStringLiteral("Wizyty"));
   wizyty->addActions({aWizytaNowa, aWizytaWgGrafiku, aWizytaEdytuj, aWizytaUsun});
+  wizyty->addSeparator();
+  wizyty->addAction(aWolneTerminy);
   wizyty->addSeparator();
   wizyty->addAction(aZamknij);
   menuBar()->addMenu(QStringLiteral("Tabele"))->addActions({aPacjenci, aLekarze, aHarmonogram, aPorady, aBadania});
@@ -108,7 +113,7 @@ void TForm1::UtworzPasekNarzedzi() {
     b->setMenu(nowa);
     b->setPopupMode(QToolButton::MenuButtonPopup);
   }
-  pasek->addActions({aWizytaEdytuj, aWizytaUsun});
+  pasek->addActions({aWizytaEdytuj, aWizytaUsun, aWolneTerminy});
   pasek->addSeparator();
   pasek->addAction(aPacjenci);
   // On the button only: a menu on the action would make "Tabele › Lekarze" a submenu.
@@ -138,6 +143,7 @@ void TForm1::OdswiezAkcje() {
   aWizytaWgGrafiku->setEnabled(g && !v && d);
   aWizytaEdytuj->setEnabled(g && v);
   aWizytaUsun->setEnabled(g && v);
+  aWolneTerminy->setEnabled(c && g);
   aPacjenci->setEnabled(c && g);
   aLekarze->setEnabled(c && g);
   aHarmonogram->setEnabled(g && d);

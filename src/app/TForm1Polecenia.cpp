@@ -7,6 +7,7 @@
 #include "app/TForm1Opcje.h"
 #include "app/TForm1Slowniki.h"
 #include "app/TForm1Wizyty.h"
+#include "app/TForm1WolneTerminy.h"
 #include "app/TForm1ZleconeBadania.h"
 #include "app/TForm_OProgramie.h"
 #include "db/ParametryPolaczenia.h"
@@ -77,6 +78,10 @@ void TForm1::PodlaczAkcje() {
     Form_Pacjenci->WybraneID = 0;
     Form_Pacjenci->FiltrPoczatkowy.clear();
     Form_Pacjenci->exec();
+  });
+  connect(aWolneTerminy, &QAction::triggered, this, [this] {
+    PolecenieGlowne p(*this);
+    aWolneTerminyExecute(*this);
   });
   connect(aWydruk, &QAction::triggered, this, [this] {
     PolecenieGlowne p(*this);

@@ -53,7 +53,7 @@ void TForm1::UtworzSiatke() {
       {aPacjenci, Obraz::Pacjenci},       {aLekarze, Obraz::Lekarze},
       {aHarmonogram, Obraz::Harmonogram}, {aWydruk, Obraz::Wydruk},
       {aBazaDanych, Obraz::BazaDanych},   {aOpcje, Obraz::Opcje},
-      {aOProgramie, Obraz::OProgramie}};
+      {aOProgramie, Obraz::OProgramie},   {aWolneTerminy, Obraz::WolneTerminy}};
   for (const auto& [akcja, obraz] : obrazy) akcja->setIcon(Ikony::Ikona(obraz, 32));
   aZakladkaPoprzednia->setIcon(Ikony::Ikona(Obraz::Poprzednia, 16));
   aZakladkaNastepna->setIcon(Ikony::Ikona(Obraz::Nastepna, 16));

@@ -190,6 +190,7 @@ void TForm_Pacjenci::UtworzUklad() {
     dol->addWidget(c);
   }
   connect(cbxPokazUsunietych, &QCheckBox::clicked, this, &TForm_Pacjenci::aOdswiezExecute);
+  UtworzSzukaniePoSlowach(dol);
   dol->addStretch(1);
   btnOK = new QPushButton(QStringLiteral("OK"), this);
   btnAnuluj = new QPushButton(QStringLiteral("Anuluj"), this);
@@ -265,7 +266,7 @@ void TForm_Pacjenci::FormClose() {
 
 void TForm_Pacjenci::Przebuduj() {
   Klepsydra klepsydra;
-  dane_.BudujWarunki(FiltrWlaczony, edFiltruj->text(), cbxPokazUsunietych->isChecked());
+  BudujWarunki();
   dane_.PoliczWyniki();
   dane_.PobierzStrone();
 }

@@ -13,6 +13,7 @@
 #include <functional>
 
 class QAction;
+class QBoxLayout;
 class QCheckBox;
 class QKeyEvent;
 class QLabel;
@@ -106,6 +107,11 @@ class TForm_Pacjenci : public QDialog {
   QAction *aDodaj, *aDodajZTessor, *aImportuj, *aEdytuj, *aUsun, *aPrzywroc, *aHistoria, *aDrukuj, *aKarta,
       *aGoToFiltruj, *aFiltruj, *aGoToSzukaj, *aSzukaj, *aPoprzednia, *aNastepna, *aOdswiez;
 
+  // The filter box's second mode (TForm_PacjenciSlowa.cpp): words in any order
+  // without regard to diacritics, a birth date or a PESEL prefix.
+  QCheckBox* cbxSzukaniePoSlowach = nullptr;
+  QAction* aSzukaniePoSlowach = nullptr;
+
  protected:
   void showEvent(QShowEvent* e) override;
   void hideEvent(QHideEvent* e) override;
@@ -131,6 +137,9 @@ class TForm_Pacjenci : public QDialog {
   void Edytuj(int wskazany);
   void Wybierz(int wskazany);
   void PodlaczZmiany();
+  void UtworzSzukaniePoSlowach(QBoxLayout* uklad);
+  // The conditions of the filter in the mode chosen.
+  void BudujWarunki();
 
   TForm1& glowne_;
   PacjenciDane dane_;

@@ -14,6 +14,8 @@ QStringList liniePrefiksu() {
           QStringLiteral("  )")};
 }
 
+QString zrodlo(const QString& tabela, const Warunki& w) { return w.zrodlo.isEmpty() ? tabela : w.zrodlo; }
+
 }  // namespace
 
 QString TekstFiltra(bool filtrWlaczony, const QString& tekst) {
@@ -45,13 +47,13 @@ Warunki BudujWarunkiTessor(bool filtrWlaczony, const QString& tekstFiltra) {
 QString ZapytanieStrony(const QString& tabela, const Warunki& w, int strona) {
   QStringList l;
   l << QStringLiteral("select first %1 skip %2 *").arg(RozmiarStrony).arg(qint64(strona) * RozmiarStrony)
-    << QStringLiteral("from ") + tabela << w.linie << QStringLiteral("order by NAZWISKO, IMIE, ID");
+    << QStringLiteral("from ") + zrodlo(tabela, w) << w.linie << QStringLiteral("order by NAZWISKO, IMIE, ID");
   return l.join(u'\n');
 }
 
 QString ZapytanieIlosci(const QString& tabela, const Warunki& w) {
   QStringList l;
-  l << QStringLiteral("select count(*) as ILOSC") << QStringLiteral("from ") + tabela << w.linie;
+  l << QStringLiteral("select count(*) as ILOSC") << QStringLiteral("from ") + zrodlo(tabela, w) << w.linie;
   return l.join(u'\n');
 }
 

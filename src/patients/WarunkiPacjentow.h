@@ -17,6 +17,7 @@ constexpr int DlugoscFiltra = 100;
 struct Warunki {
   QStringList linie;       // the lines after "from ...", empty when none
   QVariantMap parametry;   // {"t": capitalised filter text} when the filter applies
+  QString zrodlo;          // what the statements read "from" instead of the table, when set
   bool filtruje() const { return parametry.contains(QStringLiteral("t")); }
 };
 

@@ -240,6 +240,14 @@ void rysuj(QPainter& p, Obraz obraz) {
     case Obraz::Nastepna:
       strzalkaTrojkat(p, true);
       break;
+    case Obraz::WolneTerminy:
+      // A clock under a magnifying glass: looking for a free time.
+      zegar(p, QRectF(3, 3, 20, 20));
+      p.setPen(QPen(QColor(90, 60, 30), 3.5, Qt::SolidLine, Qt::RoundCap));
+      p.drawLine(QPointF(25, 25), QPointF(30, 30));
+      p.setPen(QPen(QColor(40, 40, 40), 2));
+      p.setBrush(QColor(170, 210, 240, 140));
+      p.drawEllipse(QRectF(13, 13, 13, 13));
     default:
       rysujListy(p, obraz);
       break;

@@ -29,6 +29,7 @@ enum class Obraz {
   Zapisz,
   Generuj,
   Drukuj,
+  WolneTerminy,
 };
 
 // A picture of the given size (square), drawn on a transparent background.

@@ -21,15 +21,26 @@ int SzerokoscKolumny(int kolumna) {
 
 int DzienTygodnia(const QDate& data) { return data.dayOfWeek(); }
 
+GodzinyDnia UstalGodzinyDnia(const std::vector<ZakresPracy>& zakresy, const std::vector<int>& minutyWizyt,
+                             int grafikCo) {
+  if (!zakresy.empty()) return {zakresy.front().godz1, zakresy.back().godz2};
+  if (minutyWizyt.empty()) return {600, 720};
+  const int co = InterwalSiatki(grafikCo);
+  const auto [mn, mx] = std::minmax_element(minutyWizyt.begin(), minutyWizyt.end());
+  const int od = *mn;
+  return {(od / 60) * 60 + co * ((od % 60) / co), *mx};
+}
+
+static std::vector<int> Minuty(const std::vector<WizytaDnia>& wizyty) {
+  std::vector<int> minuty;
+  minuty.reserve(wizyty.size());
+  for (const WizytaDnia& w : wizyty) minuty.push_back(w.minuta);
+  return minuty;
+}
+
 GodzinyDnia UstalGodzinyDnia(const std::vector<ZakresPracy>& zakresy,
                              const std::vector<WizytaDnia>& wizyty, int grafikCo) {
-  if (!zakresy.empty()) return {zakresy.front().godz1, zakresy.back().godz2};
-  if (wizyty.empty()) return {600, 720};
-  const int co = InterwalSiatki(grafikCo);
-  auto [mn, mx] = std::minmax_element(wizyty.begin(), wizyty.end(),
-                                      [](const WizytaDnia& a, const WizytaDnia& b) { return a.minuta < b.minuta; });
-  const int od = mn->minuta;
-  return {(od / 60) * 60 + co * ((od % 60) / co), mx->minuta};
+  return UstalGodzinyDnia(zakresy, Minuty(wizyty), grafikCo);
 }
 
 WierszSiatki WierszWizyty(const WizytaDnia& w) {
@@ -40,37 +51,47 @@ WierszSiatki WierszWizyty(const WizytaDnia& w) {
           w.poradaKod + "\n" + w.poradaNazwa, w.icd10};
 }
 
-static WierszSiatki WolnyWiersz(int minuta) {
-  WierszSiatki w;
-  w[KolGodz] = TekstGodziny(minuta);
-  return w;
+std::vector<PozycjaWiersza> UlozWiersze(const std::vector<ZakresPracy>& zakresy, const std::vector<int>& minutyWizyt,
+                                        int grafikCo) {
+  const int co = InterwalSiatki(grafikCo);
+  const GodzinyDnia g = UstalGodzinyDnia(zakresy, minutyWizyt, co);
+  int p = g.dzienOd;
+  int e = g.dzienDo;
+  int ostatnia = 1440;  // no slot takes this minute
+  std::vector<PozycjaWiersza> wiersze;
+  wiersze.reserve(static_cast<size_t>(std::max(0, (e - p) / co + 1)) + minutyWizyt.size());
+
+  auto wolny = [&](int minuta) {
+    if (minuta != ostatnia && minuta >= 0) wiersze.push_back({minuta, -1});
+  };
+
+  // Step back whole intervals so that visits before the working hours get slots in front of them.
+  if (!minutyWizyt.empty())
+    while (p > minutyWizyt.front()) p -= co;
+
+  for (size_t i = 0; i < minutyWizyt.size(); ++i) {
+    const int q = minutyWizyt[i];
+    if (e < q) e = q;
+    for (; p < q && p <= e; p += co) wolny(p);
+    wiersze.push_back({q, static_cast<int>(i)});
+    ostatnia = q;
+  }
+  for (; p <= e; p += co) wolny(p);
+  return wiersze;
 }
 
 Wiersze ZbudujSiatke(const std::vector<ZakresPracy>& zakresy, const std::vector<WizytaDnia>& wizyty,
                      int grafikCo) {
-  const int co = InterwalSiatki(grafikCo);
-  const GodzinyDnia g = UstalGodzinyDnia(zakresy, wizyty, co);
-  int p = g.dzienOd;
-  int e = g.dzienDo;
-  int ostatnia = 1440;  // no slot takes this minute
   Wiersze wiersze;
-
-  auto wolny = [&](int minuta) {
-    if (minuta != ostatnia && minuta >= 0) wiersze.push_back(WolnyWiersz(minuta));
-  };
-
-  // Step back whole intervals so that visits before the working hours get slots in front of them.
-  if (!wizyty.empty())
-    while (p > wizyty.front().minuta) p -= co;
-
-  for (const WizytaDnia& w : wizyty) {
-    const int q = w.minuta;
-    if (e < q) e = q;
-    for (; p < q && p <= e; p += co) wolny(p);
-    wiersze.push_back(WierszWizyty(w));
-    ostatnia = q;
+  for (const PozycjaWiersza& p : UlozWiersze(zakresy, Minuty(wizyty), grafikCo)) {
+    if (p.wizyta >= 0) {
+      wiersze.push_back(WierszWizyty(wizyty[static_cast<size_t>(p.wizyta)]));
+    } else {
+      WierszSiatki w;
+      w[KolGodz] = TekstGodziny(p.minuta);
+      wiersze.push_back(std::move(w));
+    }
   }
-  for (; p <= e; p += co) wolny(p);
   return wiersze;
 }
 

@@ -63,6 +63,21 @@ int DzienTygodnia(const QDate& data);
 // the start floored to the interval within its hour. Nothing at all: 10:00-12:00.
 GodzinyDnia UstalGodzinyDnia(const std::vector<ZakresPracy>& zakresy,
                              const std::vector<WizytaDnia>& wizyty, int grafikCo);
+// The same from the visits' minutes alone.
+GodzinyDnia UstalGodzinyDnia(const std::vector<ZakresPracy>& zakresy, const std::vector<int>& minutyWizyt,
+                             int grafikCo);
+
+// One data row of the grid: its minute and the index of its visit in the
+// visits given, -1 for a free slot.
+struct PozycjaWiersza {
+  int minuta = 0;
+  int wizyta = -1;
+};
+// The rows of the day in ascending time from the visits' minutes in (GODZ, ID)
+// order; ZbudujSiatke fills these rows with their texts, the free-slot search
+// reads the free ones.
+std::vector<PozycjaWiersza> UlozWiersze(const std::vector<ZakresPracy>& zakresy, const std::vector<int>& minutyWizyt,
+                                        int grafikCo);
 
 // Texts of a visit's row (all seven columns).
 WierszSiatki WierszWizyty(const WizytaDnia& w);

@@ -10,7 +10,9 @@ DelegatListy::DelegatListy(SiatkaListy* siatka) : QStyledItemDelegate(siatka), s
 
 QRect DelegatListy::przygotuj(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) const {
   const int wiersz = i.row();
-  const bool wybrany = siatka_->dataset() && siatka_->dataset()->recNo() == wiersz;
+  // Over a dataset its current row is the selected one; over a plain model the view's current row.
+  const bool wybrany =
+      siatka_->dataset() ? siatka_->dataset()->recNo() == wiersz : siatka_->currentIndex().row() == wiersz;
   QColor tlo = Kolory::tloWiersza(wiersz, wybrany, siatka_->maFokus(), o.palette.color(QPalette::Base));
   if (siatka_->tlo)
     if (auto t = siatka_->tlo(wiersz, i.column())) tlo = *t;
@@ -65,6 +67,7 @@ void SiatkaListy::pokazBiezacy() {
 
 void SiatkaListy::currentChanged(const QModelIndex& biezacy, const QModelIndex& poprzedni) {
   QTableView::currentChanged(biezacy, poprzedni);
+  if (!dataset_) viewport()->update();
   if (!dataset_ || synchronizacja_ || !biezacy.isValid()) return;
   // A row being edited keeps its place: its editor is bound to that record.
   if (dataset_->state() == Dataset::Insert || dataset_->state() == Dataset::Edit) return;

@@ -16,6 +16,7 @@
 #include "ui/ZmianaNaInnymStanowisku.h"
 #include "db/ZdarzeniaBazy.h"
 #include "visits/HistoriaWizytDane.h"
+#include "visits/NajblizszeWizyty.h"
 #include "visits/ZakladkaZleconychBadan.h"
 
 #include <QCheckBox>
@@ -146,7 +147,12 @@ void TForm_EdycjaWizyty::UtworzUklad() {
   btnWyborLekarza = PrzyciskWyboru(tsDane);
   btnWyborPorady = PrzyciskWyboru(tsDane);
   dane->addWidget(new QLabel(QStringLiteral("Pacjent:"), tsDane), 0, 0, Qt::AlignTop);
-  dane->addWidget(Panel(tsDane, {&Label6, &Label7, &Label8, &Label9}), 0, 1);
+  auto* pacjent = new QVBoxLayout;
+  pacjent->setSpacing(2);
+  pacjent->addWidget(Panel(tsDane, {&Label6, &Label7, &Label8, &Label9}));
+  najblizszeWizyty = new NajblizszeWizyty(glowne_.Polaczenie(), tsDane);
+  pacjent->addWidget(najblizszeWizyty);
+  dane->addLayout(pacjent, 0, 1);
   dane->addWidget(btnWyborPacjenta, 0, 2, Qt::AlignTop);
   dane->addWidget(new QLabel(QStringLiteral("Lekarz:"), tsDane), 1, 0, Qt::AlignTop);
   dane->addWidget(Panel(tsDane, {&Label10, &Label11}), 1, 1);
@@ -237,6 +243,7 @@ void TForm_EdycjaWizyty::PokazPacjenta() {
   imie_ = p.imie;
   pesel_ = p.pesel;
   UstawLinie({Label6, Label7, Label8, Label9}, LiniePacjenta(p));
+  najblizszeWizyty->Pokaz(pacjentId_, wizyta().value(QStringLiteral("ID")).toInt());
 }
 
 void TForm_EdycjaWizyty::PokazLekarza() { UstawLinie({Label10, Label11}, LinieLekarza(dane_.Lekarz(lekarzId_))); }
@@ -337,6 +344,11 @@ void TForm_EdycjaWizyty::btnOKClick() {
   btnOK->setFocus();
   if (!SprawdzDane()) return;
   Dataset& w = wizyta();
+  if (!najblizszeWizyty->PotwierdzDrugaWizyte(w.value(QStringLiteral("ID")).toInt(), pacjentId_, lekarzId_,
+                                              w.value(QStringLiteral("DATA")).toDate(), nazwisko_ + u' ' + imie_)) {
+    DBEdit1->setFocus();
+    return;
+  }
   switch (SprawdzZapisInnegoStanowiska()) {
     case ZapisInnego::Brak:
       break;

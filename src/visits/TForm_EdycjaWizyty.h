@@ -11,6 +11,7 @@ class Dataset;
 class PowiazanieEdycji;
 class QCheckBox;
 class ZakladkaZleconychBadan;
+class NajblizszeWizyty;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -30,6 +31,7 @@ class TForm_EdycjaWizyty : public QDialog {
   ZakladkaZleconychBadan* zleconeBadania;
   DrukarkaBiletow drukarkaBiletow;
   QLabel *Label6, *Label7, *Label8, *Label9;  // patient panel
+  NajblizszeWizyty* najblizszeWizyty;         // the patient's next visits, under the panel
   QLabel *Label10, *Label11;                  // doctor panel
   QLabel *Label13, *Label14;                  // advice-type panel
   QCheckBox* btnDrukujBilet;

@@ -54,7 +54,7 @@ inline void ExpectTeSameDane(Connection& a, Connection& b) {
   ASSERT_GE(ta.size(), 7);  // the clinic's seven and the later scripts' own
   int wierszy = 0;
   for (const Row& t : ta) {
-    const QString sql = "select * from " + t.value(0).toString() + " order by 1";
+    const QString sql = "select * from " + t.value(0).toString() + " order by 1, 2";
     const QList<Row> wa = WierszeZapytania(a, sql);
     EXPECT_EQ(wa, WierszeZapytania(b, sql)) << t.value(0).toString().toStdString();
     wierszy += wa.size();

@@ -2,13 +2,13 @@
 
 void KomunikatySkryptowe::sygnal() { wpisy.append({Wpis::Sygnal, {}, {}}); }
 void KomunikatySkryptowe::komunikat(const QString& tekst) { wpisy.append({Wpis::Komunikat, {}, tekst}); }
-bool KomunikatySkryptowe::pytanie(const QString& tytul, const QString& tekst, bool) {
-  wpisy.append({Wpis::Pytanie, tytul, tekst});
+bool KomunikatySkryptowe::pytanie(const QString& tytul, const QString& tekst, bool takDomyslnie) {
+  wpisy.append({Wpis::Pytanie, tytul, tekst, false, takDomyslnie});
   if (przyPytaniu) przyPytaniu();
   return odpowiedzi.isEmpty() ? false : odpowiedzi.takeFirst();
 }
 bool KomunikatySkryptowe::pytanieTakBezpieczne(const QString& tytul, const QString& tekst) {
-  wpisy.append({Wpis::Pytanie, tytul, tekst, true});
+  wpisy.append({Wpis::Pytanie, tytul, tekst, true, true});
   if (przyPytaniu) przyPytaniu();
   return odpowiedzi.isEmpty() ? true : odpowiedzi.takeFirst();
 }

@@ -15,6 +15,7 @@ struct Wpis {
   QString tytul;
   QString tekst;
   bool takBezpieczne = false;  // a question whose default and Esc answer is "Tak"
+  bool takDomyslnie = false;  // a question whose default button is Yes
 };
 
 class KomunikatySkryptowe : public Komunikaty {

@@ -136,6 +136,8 @@ TEST_F(EdycjaWizyty, ANewVisitOnAnEmptyDayStartsAtTenWithThePatientListAndWantsA
 
 TEST_F(EdycjaWizyty, ANewVisitOnAFullDayAfterTheLastRowIsSavedWithNoAdviceTypeAndSelected) {
   wybierzPacjenta(2);
+  // WÓJCIK has 08:10 with this doctor today: the second visit is asked about, Yes books it.
+  t.komunikaty->odpowiedzi = {true};
   nowa(false, [&] {
     EXPECT_EQ(ed().DBEdit2->text(), "08:20");  // rows 08:00 and 08:10 are booked
     EXPECT_EQ(panelPacjenta(), QStringList({"WÓJCIK PIOTR", "POLNA 12A", "32-005 NIEPOŁOMICE", "PESEL: 55010254321"}));
@@ -143,7 +145,8 @@ TEST_F(EdycjaWizyty, ANewVisitOnAFullDayAfterTheLastRowIsSavedWithNoAdviceTypeAn
     ed().btnOK->click();
     EXPECT_FALSE(ed().isVisible());
   });
-  EXPECT_TRUE(t.komunikaty->teksty().isEmpty());
+  EXPECT_EQ(t.komunikaty->teksty(), QStringList{"Pacjent WÓJCIK PIOTR ma już wizytę u tego lekarza w tym dniu "
+                                                "(godz. 08:10).\nCzy na pewno zapisać drugą wizytę?"});
   // Committed, keyed from the sequence, advice type 0 rather than null.
   EXPECT_EQ(w("select count(*) from WIZYTY where ID = 100 and PACJENT_ID = 2 and LEKARZ_ID = 1 and GODZ = '08:20' "
               "and DATA = " + kDzis + " and PORADA_ID = 0")
@@ -182,7 +185,8 @@ TEST_F(EdycjaWizyty, ATakenTimeIsAskedAboutAndAnUnchangedVisitIsNot) {
   EXPECT_TRUE(t.komunikaty->wpisy.isEmpty());
 
   wybierzPacjenta(2);
-  t.komunikaty->odpowiedzi = {true, false};
+  // Yes to changing the time, then No to it; Yes to WÓJCIK's second visit that day.
+  t.komunikaty->odpowiedzi = {true, false, true};
   nowa(false, [&] {
     ed().DBEdit2->setText("08:00");
     ed().btnOK->click();
