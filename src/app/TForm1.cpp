@@ -8,6 +8,7 @@
 #include "db/ParametryPolaczenia.h"
 #include "db/SchemaUpgrade.h"
 #include "schedule/FiltrSkanera.h"
+#include "schedule/SiatkaDniaWidok.h"
 #include "schedule/SiatkaWizytDane.h"
 #include "ui/Klepsydra.h"
 #include "ui/Kolory.h"
@@ -162,6 +163,8 @@ void TForm1::timer_StartTimer() {
   ZastosujLogowanie();
   if (Stan.LogowanieWlaczone) PokazLogowanie();
   ZastosujLogowanie();
+  // The date field is a tab stop now: the day starts in the grid all the same.
+  if (SG1 && SG1->isVisible()) SG1->setFocus();
   aBazaDanych->setEnabled(true);
   aOpcje->setEnabled(true);
   OdswiezAkcje();

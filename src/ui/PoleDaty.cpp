@@ -65,6 +65,7 @@ PoleDaty::PoleDaty(const QDate& data, QWidget* parent) : QLineEdit(parent), data
   connect(kalendarz_, &QCalendarWidget::clicked, this, wybrano);
   connect(kalendarz_, &QCalendarWidget::activated, this, wybrano);
   connect(this, &QLineEdit::textChanged, this, &PoleDaty::pokazPoprawnosc);
+  kalendarz_->setSelectedDate(data_);
 }
 
 void PoleDaty::ustawTekst() {
@@ -94,6 +95,7 @@ void PoleDaty::setDate(const QDate& data) {
   if (!data.isValid()) return;
   const bool zmiana = data != data_;
   data_ = data;
+  kalendarz_->setSelectedDate(data_);
   ustawTekst();
   if (zmiana) emit dateChanged(data_);
 }

@@ -72,7 +72,7 @@ QStringList wiersz(TForm_ZleconeBadania& o, int r) {
   return komorki;
 }
 
-QColor tloDaty(QDateEdit* d) { return d->palette().color(QPalette::Base); }
+QColor tloDaty(QWidget* d) { return d->palette().color(QPalette::Base); }
 
 }  // namespace
 
