@@ -236,9 +236,11 @@ TEST_F(EdycjaWizyty, EnterOrEscOnTheTakenTimeQuestionKeepsTheEditorOnTheTime) {
     int klawisz;  // 0: a click on "Nie"
     bool zapisana;
   } przypadki[] = {{"Enter", Qt::Key_Return, false}, {"Esc", Qt::Key_Escape, false}, {"Nie", 0, true}};
+  // A patient with no other visit that day, so no second question follows.
+  t.baza.wykonaj({"insert into PACJENCI (ID, NAZWISKO, IMIE, PESEL, AKTYW) values (3, 'LIS', 'EWA', '', 'T')"});
   for (const Przypadek& p : przypadki) {
     SCOPED_TRACE(p.opis);
-    wybierzPacjenta(2);
+    wybierzPacjenta(3);
     QString tytul;
     bool otwartyPoPytaniu = false;
     QWidget* fokus = nullptr;
