@@ -89,7 +89,8 @@ void TForm1::UtworzPasekNarzedzi() {
   l->setSpacing(1);
   l->addWidget(new QLabel(QStringLiteral("Dzień:"), dzien));
   DateTimePicker1->setParent(dzien);
-  DateTimePicker1->setFixedSize(121, 28);
+  // Wider than the old picker: the whole date shows beside the calendar button.
+  DateTimePicker1->setFixedSize(134, 28);
   QFont f(QStringLiteral("MS Sans Serif"));
   f.setPixelSize(16);
   DateTimePicker1->setFont(f);
@@ -98,6 +99,7 @@ void TForm1::UtworzPasekNarzedzi() {
   data->addWidget(DateTimePicker1);
   btnDzisiaj->setParent(dzien);
   data->addWidget(btnDzisiaj);
+  data->addStretch(1);
   l->addLayout(data);
   pasek->addWidget(dzien);
   pasek->addSeparator();
