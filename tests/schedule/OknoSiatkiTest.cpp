@@ -565,6 +565,12 @@ TEST(OknoSiatki, DayKeysAndTodayMoveTheDateAndRebuildTheGrid) {
   QTest::keyClick(o.SG1, Qt::Key_Tab);
   ASSERT_EQ(o.focusWidget(), o.DateTimePicker1);
   EXPECT_TRUE(o.TekstPanelu(5).contains(QStringLiteral("następny dzień"))) << o.TekstPanelu(5).toStdString();
+  // A scan arriving here types nothing into the date.
+  QTest::sendKeyEvent(QTest::Click, o.DateTimePicker1, Qt::Key_B, QStringLiteral("\x02"), Qt::ControlModifier);
+  for (const QChar c : QStringLiteral("13080112345"))
+    QTest::sendKeyEvent(QTest::Click, o.DateTimePicker1, Qt::Key(Qt::Key_0 + c.digitValue()), QString(c), Qt::NoModifier);
+  QTest::sendKeyEvent(QTest::Click, o.DateTimePicker1, Qt::Key_C, QStringLiteral("\x03"), Qt::ControlModifier);
+  EXPECT_EQ(o.DateTimePicker1->text(), dzis.toString("dd-MM-yyyy"));
   // Up and Down step the day under the cursor; the keys work here too.
   QTest::keyClick(o.DateTimePicker1, Qt::Key_Down);
   EXPECT_EQ(o.DateTimePicker1->date(), dzis.addDays(-1));
