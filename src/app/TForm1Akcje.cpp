@@ -2,12 +2,12 @@
 #include "app/TForm1.h"
 
 #include <QAction>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolBar>
 #include <QToolButton>
-#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 static QAction* akcja(QWidget* okno, const char* nazwa, const char* podpis, const char* podpowiedz,

@@ -12,7 +12,6 @@
 #include "ui/Komunikaty.h"
 #include "ui/PolecenieListy.h"
 
-
 using namespace SiatkaDnia;
 
 namespace {
