@@ -33,6 +33,9 @@ class PowiazanieEdycji : public QObject {
   // Shows every field of the current row again.
   void wczytaj();
 
+ protected:
+  bool eventFilter(QObject* obiekt, QEvent* e) override;
+
  private:
   enum class Rodzaj { Tekst, Data, Godzina, Etykieta };
   struct Pole {

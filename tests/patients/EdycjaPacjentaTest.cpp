@@ -210,6 +210,19 @@ TEST_F(EdycjaPacjenta, ACorrectedPeselRefillsTheDateAndSexItFilledAndAsksAboutOt
   EXPECT_EQ(ds().value("DATAUR").toDate(), QDate(1995, 12, 12));
 }
 
+TEST_F(EdycjaPacjenta, ADateClickedAnywhereWhileEmptyIsTypedFromItsFirstDigit) {
+  otworzNowy();
+  QLineEdit* pole = edycja().edDtDeklarPiel;
+  ASSERT_EQ(pole->text(), "--");
+  QTest::mouseClick(pole, Qt::LeftButton, {}, QPoint(pole->width() - 10, pole->height() / 2));
+  QTest::keyClicks(pole, "01022026");
+  EXPECT_EQ(pole->text(), "01-02-2026");
+  EXPECT_EQ(ds().value("DTDEKLARPIEL").toDate(), QDate(2026, 2, 1));
+  // In a date already there the click places the cursor where it lands.
+  QTest::mouseClick(pole, Qt::LeftButton, {}, QPoint(pole->width() - 10, pole->height() / 2));
+  EXPECT_GT(pole->cursorPosition(), 5);
+}
+
 TEST_F(EdycjaPacjenta, NamesAreTypedInCapitalsAndAnEmptyOneTurnsLightRed) {
   otworzNowy();
   wpisz(edycja().edNazwisko, QStringLiteral("łukasik-żółć"));
