@@ -8,6 +8,7 @@
 #include "db/ParametryPolaczenia.h"
 #include "db/SchemaUpgrade.h"
 #include "schedule/FiltrSkanera.h"
+#include "schedule/SiatkaDniaWidok.h"
 #include "schedule/SiatkaWizytDane.h"
 #include "ui/Klepsydra.h"
 #include "ui/Kolory.h"
@@ -16,7 +17,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDateEdit>
 #include <QFile>
 #include <QLabel>
 #include <QScreen>
@@ -46,10 +46,11 @@ TForm1::TForm1() {
   uklad->addWidget(panelSiatki);
   setCentralWidget(centralny);
 
-  DateTimePicker1 = new QDateEdit(QDate::currentDate(), this);
+  DateTimePicker1 = new PoleDaty(QDate::currentDate(), this);
   DateTimePicker1->setObjectName(QStringLiteral("DateTimePicker1"));
 
   UtworzAkcje();
+  UtworzKlawiszeDni();
   UtworzMenu();
   UtworzPasekNarzedzi();
   UtworzPasekStanu();
@@ -162,6 +163,8 @@ void TForm1::timer_StartTimer() {
   ZastosujLogowanie();
   if (Stan.LogowanieWlaczone) PokazLogowanie();
   ZastosujLogowanie();
+  // The date field is a tab stop now: the day starts in the grid all the same.
+  if (SG1 && SG1->isVisible()) SG1->setFocus();
   aBazaDanych->setEnabled(true);
   aOpcje->setEnabled(true);
   OdswiezAkcje();

@@ -5,6 +5,7 @@
 // Its grid, tabs, commands and login live in separate files (TForm1*.cpp).
 #include "app/StanProgramu.h"
 #include "db/Connection.h"
+#include "ui/PoleDaty.h"
 
 #include <QMainWindow>
 #include <QSet>
@@ -14,9 +15,9 @@
 #include <memory>
 
 class QAction;
-class QDateEdit;
 class QLabel;
 class QMenu;
+class QToolButton;
 class Dataset;
 class EventListener;
 class OczekujaceZmiany;
@@ -139,7 +140,13 @@ class TForm1 : public QMainWindow {
   // The earliest free times of a doctor or of all (TForm1WolneTerminy.cpp).
   QAction* aWolneTerminy = nullptr;
 
-  QDateEdit* DateTimePicker1 = nullptr;
+  PoleDaty* DateTimePicker1 = nullptr;
+  // The day keys (TForm1Dni.cpp): the day before and after the date shown,
+  // and today (Alt+Left, Alt+Right, Alt+Home); "Dziś" beside the date.
+  QAction *aDzienPoprzedni = nullptr, *aDzienNastepny = nullptr, *aDzisiaj = nullptr;
+  QToolButton* btnDzisiaj = nullptr;
+  // The day keys as the status bar lists them while the date field has the focus.
+  QString PodpowiedzDni() const;
   PanelSiatki* panelSiatki = nullptr;
   QTimer timer_Start;
   QTimer timerLogowanieTimeOut;
@@ -162,6 +169,7 @@ class TForm1 : public QMainWindow {
 
  private:
   void UtworzAkcje();
+  void UtworzKlawiszeDni();
   void UtworzMenu();
   void UtworzPasekNarzedzi();
   void UtworzPasekStanu();

@@ -2,7 +2,7 @@
 #include "app/TForm1.h"
 
 #include <QAction>
-#include <QDateEdit>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -89,14 +89,18 @@ void TForm1::UtworzPasekNarzedzi() {
   l->setSpacing(1);
   l->addWidget(new QLabel(QStringLiteral("Dzień:"), dzien));
   DateTimePicker1->setParent(dzien);
-  DateTimePicker1->setCalendarPopup(true);
-  DateTimePicker1->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
-  DateTimePicker1->setFixedSize(121, 28);
+  // Wider than the old picker: the whole date shows beside the calendar button.
+  DateTimePicker1->setFixedSize(134, 28);
   QFont f(QStringLiteral("MS Sans Serif"));
   f.setPixelSize(16);
   DateTimePicker1->setFont(f);
-  DateTimePicker1->setFocusPolicy(Qt::NoFocus);
-  l->addWidget(DateTimePicker1);
+  auto* data = new QHBoxLayout;
+  data->setSpacing(2);
+  data->addWidget(DateTimePicker1);
+  btnDzisiaj->setParent(dzien);
+  data->addWidget(btnDzisiaj);
+  data->addStretch(1);
+  l->addLayout(data);
   pasek->addWidget(dzien);
   pasek->addSeparator();
 
@@ -152,6 +156,7 @@ void TForm1::OdswiezAkcje() {
   aWyloguj->setEnabled(Stan.LogowanieWlaczone && Stan.Zalogowany);
   aZakladkaPoprzednia->setEnabled(s.zakladka > 0);
   aZakladkaNastepna->setEnabled(s.zakladka >= 0 && s.zakladka < s.zakladek - 1);
+  for (QAction* a : {aDzienPoprzedni, aDzienNastepny, aDzisiaj}) a->setEnabled(c && g);
   aZamknij->setEnabled(true);
   aOProgramie->setEnabled(true);
 }

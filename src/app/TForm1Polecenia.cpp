@@ -19,7 +19,6 @@
 #include "schedule/ZakladkiLekarzy.h"
 
 #include <QAction>
-#include <QDateEdit>
 #include <QGuiApplication>
 
 void TForm1::PodlaczAkcje() {

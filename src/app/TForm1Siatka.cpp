@@ -10,7 +10,6 @@
 #include "ui/Komunikaty.h"
 
 #include <QAction>
-#include <QDateEdit>
 #include <QLayout>
 #include <QMenu>
 
@@ -43,7 +42,8 @@ void TForm1::UtworzSiatke() {
     if (kolumna >= 0 && kolumna < Stan.SzerKolumn.size()) Stan.SzerKolumn[kolumna] = szerokosc;
   });
   connect(TabControl1, &ZakladkiLekarzy::zmiana, this, &TForm1::ZmianaZakladki);
-  connect(DateTimePicker1, &QDateEdit::dateChanged, this, &TForm1::DateTimePicker1Change);
+  connect(DateTimePicker1, &PoleDaty::dateChanged, this, &TForm1::DateTimePicker1Change);
+  setTabOrder(DateTimePicker1, SG1);
   UstawKolorDaty();
 
   using Ikony::Obraz;
@@ -168,7 +168,8 @@ void TForm1::UstawKolorDaty() {
   DateTimePicker1->setPalette(pal);
   const QString podpowiedz = dzisiaj ? QString() : QStringLiteral("Wybrana data nie jest datą dzisiejszą.");
   DateTimePicker1->setToolTip(podpowiedz);
-  DateTimePicker1->setStatusTip(podpowiedz);
+  // The status bar also lists the day keys.
+  DateTimePicker1->setStatusTip(dzisiaj ? PodpowiedzDni() : podpowiedz + QStringLiteral("  ") + PodpowiedzDni());
 }
 
 void TForm1::UstawDzien(const QDate& data) {
@@ -186,7 +187,8 @@ void TForm1::DateTimePicker1Change() {
   OtworzHarmonogram();
   ZbudujSiatke();
   UstawWierszWgCzasu();
-  if (SG1->isVisible()) SG1->setFocus();
+  // Up and Down in the date field step on from there.
+  if (SG1->isVisible() && !DateTimePicker1->hasFocus()) SG1->setFocus();
 }
 
 void TForm1::SG1DblClick(int wiersz) {

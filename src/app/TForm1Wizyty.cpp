@@ -12,8 +12,6 @@
 #include "ui/Komunikaty.h"
 #include "ui/PolecenieListy.h"
 
-#include <QDateEdit>
-
 using namespace SiatkaDnia;
 
 namespace {

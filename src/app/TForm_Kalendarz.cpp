@@ -39,7 +39,7 @@ TForm_Kalendarz::TForm_Kalendarz() : QFrame(nullptr, Qt::Popup | Qt::FramelessWi
 void TForm_Kalendarz::Pokaz(QLineEdit* pole) {
   if (!pole) return;
   pole_ = pole;
-  ostatnia_ = QDate::fromString(pole->text().trimmed(), QStringLiteral("dd-MM-yyyy"));
+  ostatnia_ = Formaty::dataZTekstu(pole->text());
   MonthCalendar1->setSelectedDate(ostatnia_.isValid() ? ostatnia_ : QDate::currentDate());
   adjustSize();
   const QRect obszar = pole->screen()->availableGeometry();

@@ -17,6 +17,7 @@ bool ListaPolRekordu::znajdzPole(const QString& nazwa, QVariant& wartosc) const 
 QString TekstPola(const QVariant& wartosc) {
   if (wartosc.isNull()) return {};
   if (wartosc.metaType() == QMetaType::fromType<QDate>()) return Formaty::dataEksportu(wartosc.toDate());
+  if (wartosc.metaType() == QMetaType::fromType<QTime>()) return Formaty::godzina(wartosc.toTime());
   return wartosc.toString();
 }
 

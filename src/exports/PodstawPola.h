@@ -16,7 +16,8 @@ class RekordEksportu {
  public:
   virtual ~RekordEksportu() = default;
   // The value of column `nazwa`, compared without regard to letter case;
-  // false when the record has no such column. A QDate value is a DATE column.
+  // false when the record has no such column. A QDate value is a DATE column,
+  // a QTime value a TIME column.
   virtual bool znajdzPole(const QString& nazwa, QVariant& wartosc) const = 0;
 };
 
@@ -35,7 +36,8 @@ class ListaPolRekordu : public RekordEksportu {
   QList<PoleRekordu> pola;
 };
 
-// A column value as cell text: dates as above, empty for null, others as text.
+// A column value as cell text: DATE columns as YYYY-MM-DD, TIME columns as
+// HH:NN, empty for null, others as text.
 QString TekstPola(const QVariant& wartosc);
 
 // The generic rule: every placeholder naming a column of `rekord` gets its value.

@@ -2,6 +2,7 @@
 
 #include "app/Okna.h"
 #include "app/TForm1.h"
+#include "common/Formaty.h"
 #include "db/Dataset.h"
 #include "exports/DialogZapisu.h"
 #include "exports/PlikCSV.h"
@@ -10,12 +11,13 @@
 #include "reports/Raport.h"
 #include "resources/Ikony.h"
 #include "schedule/FiltrSkanera.h"
+#include "ui/Komunikaty.h"
+#include "ui/PoleDaty.h"
 #include "ui/SiatkaListy.h"
 #include <QCursor>  // before Klepsydra.h, which needs it
 #include "ui/Klepsydra.h"
 
 #include <QAction>
-#include <QDateEdit>
 #include <QDir>
 #include <QFileInfo>
 #include <QFrame>
@@ -32,13 +34,15 @@ const QString TForm_ZleconeBadania::FiltrPlikow = QStringLiteral("Pliki CSV (*.c
 
 namespace {
 
-QDateEdit* wybierakDaty(QWidget* rodzic, const char* nazwa) {
-  auto* d = new QDateEdit(rodzic);
+PoleDaty* wybierakDaty(QWidget* rodzic, const char* nazwa) {
+  auto* d = new PoleDaty(rodzic);
   d->setObjectName(QLatin1String(nazwa));
-  d->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
-  d->setCalendarPopup(true);
+  d->setFixedWidth(110);
   return d;
 }
+
+// The date a field's text stands for now, typed but not yet counted included.
+QDate Wpisana(const PoleDaty* pole) { return Formaty::dataZTekstu(pole->text()); }
 
 QAction* akcja(QWidget* okno, const char* nazwa, const QString& tytul, const QString& podpowiedz,
                const QKeySequence& klawisz) {
@@ -129,8 +133,11 @@ TForm_ZleconeBadania::TForm_ZleconeBadania(QWidget* rodzic) : QDialog(rodzic) {
   connect(aGeneruj, &QAction::triggered, this, &TForm_ZleconeBadania::aGenerujExecute);
   connect(aZapisz, &QAction::triggered, this, &TForm_ZleconeBadania::aZapiszExecute);
   connect(aDrukuj, &QAction::triggered, this, &TForm_ZleconeBadania::aDrukujExecute);
-  connect(DateTimePicker1, &QDateEdit::dateChanged, this, &TForm_ZleconeBadania::ZmianaDaty);
-  connect(DateTimePicker2, &QDateEdit::dateChanged, this, &TForm_ZleconeBadania::ZmianaDaty);
+  for (PoleDaty* d : {DateTimePicker1, DateTimePicker2}) {
+    connect(d, &PoleDaty::dateChanged, this, &TForm_ZleconeBadania::ZmianaDaty);
+    // A text that is no date, or a period turned round, cannot be generated.
+    connect(d, &QLineEdit::textChanged, this, &TForm_ZleconeBadania::UstawAkcje);
+  }
 
   filtrSkanera().dolacz(this);
   UstawAkcje();
@@ -171,7 +178,7 @@ void TForm_ZleconeBadania::UstawOkres() {
 
 void TForm_ZleconeBadania::ZmianaDaty() {
   const bool poprawny = OkresPoprawny(DateTimePicker1->date(), DateTimePicker2->date());
-  for (QDateEdit* d : {DateTimePicker1, DateTimePicker2}) {
+  for (PoleDaty* d : {DateTimePicker1, DateTimePicker2}) {
     QPalette p = d->palette();
     p.setColor(QPalette::Base, poprawny ? palette().color(QPalette::Base) : QColor(0xFF, 0x00, 0x00));
     d->setPalette(p);
@@ -183,7 +190,7 @@ void TForm_ZleconeBadania::ZmianaDaty() {
 }
 
 void TForm_ZleconeBadania::UstawAkcje() {
-  const StanAkcjiWykazu stan = AkcjeWykazu(OkresPoprawny(DateTimePicker1->date(), DateTimePicker2->date()),
+  const StanAkcjiWykazu stan = AkcjeWykazu(OkresPoprawny(Wpisana(DateTimePicker1), Wpisana(DateTimePicker2)),
                                            wykaz_->isOpen(), wykaz_->count());
   aGeneruj->setEnabled(stan.generuj);
   aZapisz->setEnabled(stan.zapisz);
@@ -191,6 +198,14 @@ void TForm_ZleconeBadania::UstawAkcje() {
 }
 
 void TForm_ZleconeBadania::aGenerujExecute() {
+  // Dates still being typed count first; one that is no date is refused.
+  for (PoleDaty* d : {DateTimePicker1, DateTimePicker2}) {
+    if (!d->zatwierdz()) {
+      bladWalidacji(QStringLiteral("Niepoprawna data."));
+      d->setFocus();
+      return;
+    }
+  }
   // The shortcut-less action can still be triggered from code: a period the
   // pickers show as wrong is never counted.
   if (!OkresPoprawny(DateTimePicker1->date(), DateTimePicker2->date())) return;

@@ -5,11 +5,11 @@
 #include <memory>
 
 class QAction;
-class QDateEdit;
 class QLabel;
 class QPushButton;
 class QStackedLayout;
 class Dataset;
+class PoleDaty;
 class Raport;
 class SiatkaListy;
 
@@ -20,7 +20,7 @@ class TForm_ZleconeBadania : public QDialog {
   ~TForm_ZleconeBadania() override;
 
   QAction *aGeneruj, *aZapisz, *aDrukuj;
-  QDateEdit *DateTimePicker1, *DateTimePicker2;
+  PoleDaty *DateTimePicker1, *DateTimePicker2;
   QLabel* Panel1;  // the panel's caption, seen while the grid is hidden
   SiatkaListy* DBGrid1;
   QLabel* Label4;

@@ -11,7 +11,7 @@ struct OkresWykazuBadan {
 OkresWykazuBadan OkresMiesiacaDnia(const QDate& dzien);
 
 // A period can be counted when "from" is not after "to".
-inline bool OkresPoprawny(const QDate& od, const QDate& do_) { return od <= do_; }
+inline bool OkresPoprawny(const QDate& od, const QDate& do_) { return od.isValid() && do_.isValid() && od <= do_; }
 
 struct StanAkcjiWykazu {
   bool generuj, zapisz, drukuj;

@@ -1,22 +1,54 @@
 #include "patients/EdycjaPacjentaReguly.h"
 
 #include "admin/OpcjeReguly.h"
+#include "common/Formaty.h"
 #include "patients/Pesel.h"
 
 #include <algorithm>
 
 namespace EdycjaPacjentaReguly {
 
-UzupelnienieZPesel UzupelnijZPesel(const QString& pesel, const QDate& dataUrodzenia, const QString& plec) {
+UzupelnienieZPesel UzupelnijZPesel(const QString& pesel, const QDate& dataUrodzenia, const QString& plec,
+                                   const QString& poprzedni) {
   UzupelnienieZPesel u;
   u.peselPoprawny = PeselPoprawny(pesel);
   if (!u.peselPoprawny) return u;
+  const bool zmieniony = !poprzedni.isEmpty() && poprzedni != pesel;
+  const bool staryPoprawny = zmieniony && PeselPoprawny(poprzedni);
+  const QDate z = DataUrodzeniaZPesel(pesel);
   if (!dataUrodzenia.isValid()) {
-    const QDate z = DataUrodzeniaZPesel(pesel);
     if (z.isValid()) u.dataUrodzenia = z;
+  } else if (zmieniony && z.isValid() && z != dataUrodzenia) {
+    if (staryPoprawny && DataUrodzeniaZPesel(poprzedni) == dataUrodzenia)
+      u.dataUrodzenia = z;
+    else
+      u.proponowanaData = z;
   }
-  if (plec.trimmed().isEmpty()) u.plec = PlecZPesel(pesel);
+  const QString zPlec = PlecZPesel(pesel);
+  if (plec.trimmed().isEmpty()) {
+    u.plec = zPlec;
+  } else if (zmieniony && zPlec != plec) {
+    if (staryPoprawny && PlecZPesel(poprzedni) == plec)
+      u.plec = zPlec;
+    else
+      u.proponowanaPlec = zPlec;
+  }
   return u;
+}
+
+QString TekstPytaniaOPesel(const UzupelnienieZPesel& u) {
+  QStringList co;
+  if (u.proponowanaData) co << QStringLiteral("datę urodzenia ") + u.proponowanaData->toString(QStringLiteral("dd-MM-yyyy"));
+  if (u.proponowanaPlec)
+    co << QStringLiteral("płeć: ") + (*u.proponowanaPlec == u"K" ? QStringLiteral("Kobieta") : QStringLiteral("Mężczyzna"));
+  return QStringLiteral("Nowy numer PESEL nie zgadza się z wpisanymi danymi.\nWpisać %1 z numeru PESEL?")
+      .arg(co.join(QStringLiteral(" i ")));
+}
+
+bool BezDaty(const QString& tekst) {
+  for (const QChar z : tekst)
+    if (z != u'-' && !z.isSpace()) return false;
+  return true;
 }
 
 QString KomunikatDuplikatu(const InnyPacjent& p) {
@@ -37,6 +69,12 @@ WynikSprawdzenia SprawdzDane(const DaneDoSprawdzenia& d,
   if (d.imie.isEmpty()) return {PoleBledu::Imie, QStringLiteral("Wpisz imię")};
   if (!PeselPoprawny(d.pesel)) return {PoleBledu::Pesel, QStringLiteral("Błędny nr PESEL")};
   if (const auto inny = innyZPeselem(d.pesel)) return {PoleBledu::Pesel, KomunikatDuplikatu(*inny)};
+  const std::pair<const QString*, PoleBledu> daty[] = {
+      {&d.tekstDatyUrodzenia, PoleBledu::DataUrodzenia},
+      {&d.tekstDeklaracjiLekarskiej, PoleBledu::DeklaracjaLekarska},
+      {&d.tekstDeklaracjiPielegniarskiej, PoleBledu::DeklaracjaPielegniarska}};
+  for (const auto& [tekst, pole] : daty)
+    if (!BezDaty(*tekst) && !Formaty::dataZTekstu(*tekst).isValid()) return {pole, QStringLiteral("Niepoprawna data.")};
   if (!PeselZgodnyZData(d.pesel, d.dataUrodzenia))
     return {PoleBledu::DataUrodzenia, QStringLiteral("Niezgodność nr PESEL z datą urodzenia")};
   if (PlecZPesel(d.pesel) != d.plec) return {PoleBledu::Plec, QStringLiteral("Niezgodność nr PESEL z wybraną płcią")};

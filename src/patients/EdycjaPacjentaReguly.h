@@ -11,17 +11,29 @@
 
 namespace EdycjaPacjentaReguly {
 
-// What leaving the PESEL edit writes into the row: only what is still empty,
-// and only from a valid number. Empty optionals change nothing.
+// What leaving the PESEL edit writes into the row. From a valid number an
+// empty birth date or sex is filled; a number changed since the last leaving
+// (`poprzedni`) also replaces a date or sex that agrees with the old number
+// (it was filled from it), and offers to replace one that disagrees with the
+// new number otherwise. Empty optionals change nothing; an unchanged number
+// never overwrites what is there.
 struct UzupelnienieZPesel {
   bool peselPoprawny = false;
   std::optional<QDate> dataUrodzenia;
   std::optional<QString> plec;
+  // What the new number says and the row holds otherwise, to be replaced only
+  // after a question (TekstPytaniaOPesel).
+  std::optional<QDate> proponowanaData;
+  std::optional<QString> proponowanaPlec;
 };
-UzupelnienieZPesel UzupelnijZPesel(const QString& pesel, const QDate& dataUrodzenia, const QString& plec);
+UzupelnienieZPesel UzupelnijZPesel(const QString& pesel, const QDate& dataUrodzenia, const QString& plec,
+                                   const QString& poprzedni = QString());
+// The question offering the proposed birth date and sex.
+QString TekstPytaniaOPesel(const UzupelnienieZPesel& u);
+inline const QString TytulPytaniaOPesel = QStringLiteral("Zmiana numeru PESEL");
 
 // The control a failed check moves the focus to.
-enum class PoleBledu { Brak, Nazwisko, Imie, Pesel, DataUrodzenia, Plec };
+enum class PoleBledu { Brak, Nazwisko, Imie, Pesel, DataUrodzenia, Plec, DeklaracjaLekarska, DeklaracjaPielegniarska };
 
 struct WynikSprawdzenia {
   PoleBledu pole = PoleBledu::Brak;
@@ -38,14 +50,21 @@ struct DaneDoSprawdzenia {
   QString nazwisko, imie, pesel;
   QDate dataUrodzenia;
   QString plec;
+  // The three date edits as typed ("DD-MM-YYYY"; empty, or the mask's
+  // separators alone, is no date).
+  QString tekstDatyUrodzenia, tekstDeklaracjiLekarskiej, tekstDeklaracjiPielegniarskiej;
 };
 
 // The checks in order, stopping at the first failure. `innyZPeselem` is asked
-// only for a valid PESEL (removed patients count).
+// only for a valid PESEL (removed patients count). A typed date that is no
+// calendar date is refused ("Niepoprawna data.") after the PESEL checks and
+// before the birth date is compared with the number.
 WynikSprawdzenia SprawdzDane(const DaneDoSprawdzenia& d,
                              const std::function<std::optional<InnyPacjent>(const QString& pesel)>& innyZPeselem);
 
 QString KomunikatDuplikatu(const InnyPacjent& p);
+// A date edit's text holds no date at all (only blanks and separators).
+bool BezDaty(const QString& tekst);
 // The same refusal when the other patient is being saved at another
 // workstation right now (not yet committed, so not yet named).
 QString KomunikatDuplikatuZapisywanego();

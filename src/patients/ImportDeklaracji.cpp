@@ -8,11 +8,18 @@
 #include "patients/ImportDeklaracjiZapis.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 using namespace ImportDeklaracji;
 
 namespace {
+
+// The file's bytes; a missing or unreadable file reads as none.
+QByteArray CzytajBajty(const QString& plik) {
+  QFile f(plik);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
 
 // Ends the progress on every path, exceptions included.
 struct KoniecPostepu {
@@ -35,13 +42,15 @@ void ImportujPlikCSV(Connection& c, const QString& plik, const QDateTime& start,
       for (const Row& r : st.rows()) lekarze.dodajLekarza(r[0].toInt(), r[1].toString(), r[2].toString());
     }
 
-    QStringList linie = UsunPusteITytul(Win1250::czytajLinie(plik));
+    QStringList linie = LinieListy(TekstListy(CzytajBajty(plik)));
     Naglowek naglowek;
     if (!linie.isEmpty()) naglowek = SprawdzNaglowek(linie.first());
     if (!naglowek.poprawny) {
+      // The format error and, on the line under it, why.
+      const QString powod = PowodBleduFormatu(linie, naglowek);
       wynik.bladNaglowka = true;
-      wynik.log << BladFormatu;
-      komunikat(BladFormatu);
+      wynik.log << BladFormatu << powod;
+      komunikat(BladFormatu + u'\n' + powod);
       linie.clear();
     }
 

@@ -3,6 +3,7 @@
 #include "common/Win1250.h"
 #include "patients/Pesel.h"
 
+#include <QStringDecoder>
 #include <algorithm>
 
 namespace ImportDeklaracji {
@@ -73,6 +74,19 @@ QStringList UsunPusteITytul(const QStringList& linie) {
 
 QStringList LinieListy(const QString& tekst) { return UsunPusteITytul(Win1250::podzielLinie(tekst)); }
 
+QString TekstListy(const QByteArray& bajty) {
+  if (const auto zZnaku = QStringConverter::encodingForData(bajty)) return QStringDecoder(*zZnaku).decode(bajty);
+  // Without the mark: UTF-8 when the bytes are UTF-8 and not plain ASCII. A
+  // Windows-1250 Polish letter before an ASCII byte is never valid UTF-8.
+  const bool ascii = std::all_of(bajty.begin(), bajty.end(), [](char b) { return static_cast<unsigned char>(b) < 0x80; });
+  if (!ascii) {
+    QStringDecoder utf8(QStringConverter::Utf8);
+    const QString tekst = utf8.decode(bajty);
+    if (!utf8.hasError()) return tekst;
+  }
+  return Win1250::odkoduj(bajty);
+}
+
 QStringList PodzielPola(const QString& linia) { return linia.split(u';', Qt::KeepEmptyParts); }
 
 const std::array<QString, IloscKolumn>& NazwyKolumn() {
@@ -103,6 +117,11 @@ Naglowek SprawdzNaglowek(const QString& liniaNaglowka) {
   }
   n.poprawny = n.brakujace.isEmpty();
   return n;
+}
+
+QString PowodBleduFormatu(const QStringList& linie, const Naglowek& naglowek) {
+  if (linie.isEmpty()) return QStringLiteral("plik jest pusty");
+  return QStringLiteral("brak kolumn: ") + naglowek.brakujace.join(QStringLiteral(", "));
 }
 
 QDate DataZTekstu(const QString& tekst) {

@@ -22,6 +22,11 @@ QStringList UsunPusteITytul(const QStringList& linie);
 // The same for a whole text, cut into lines at CR LF, LF or CR.
 QStringList LinieListy(const QString& tekst);
 
+// The text of a declarations file. KS-SWD writes Windows-1250; a list saved
+// again by another program may be UTF-8 (with or without its byte-order mark)
+// or UTF-16 with its mark, and is read as what it is.
+QString TekstListy(const QByteArray& bajty);
+
 // Fields at every ";", no quoting; a line ending in ";" has an empty last field.
 QStringList PodzielPola(const QString& linia);
 
@@ -50,6 +55,10 @@ struct Naglowek {
 // Names trimmed, matched without case, in any order; the first of two equal
 // names counts.
 Naglowek SprawdzNaglowek(const QString& liniaNaglowka);
+
+// The line under BladFormatu saying why (the file's lines without the empty
+// and title ones): an empty file, or the required names the header lacks.
+QString PowodBleduFormatu(const QStringList& linie, const Naglowek& naglowek);
 
 // ---- records ----------------------------------------------------------------
 

@@ -44,7 +44,7 @@ void TForm_Pacjenci::aImportujExecute() {
   };
   postep.zakoncz = [] { Form_Postep->Zakoncz(); };
   const auto komunikat = [](const QString& tekst) {
-    if (tekst != ImportDeklaracji::BladFormatu) komunikaty().sygnal();
+    if (!tekst.startsWith(ImportDeklaracji::BladFormatu)) komunikaty().sygnal();
     komunikaty().komunikat(tekst);
   };
 

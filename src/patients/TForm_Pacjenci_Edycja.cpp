@@ -142,6 +142,7 @@ void TForm_Pacjenci_Edycja::FormShow() {
   PokazPlec();
   PokazLekarza();
   UzupelnijAdres();
+  peselPoprzedni_ = sqlPacjenci_.isOpen() ? sqlPacjenci_.text(QStringLiteral("PESEL")) : QString();
   for (QWidget* w : {static_cast<QWidget*>(edNazwisko), static_cast<QWidget*>(edImie), static_cast<QWidget*>(edPESEL)})
     UstawKolor(w, true);
   lekarzMaFokus_ = false;
@@ -222,13 +223,20 @@ void TForm_Pacjenci_Edycja::keyPressEvent(QKeyEvent* e) {
 }
 
 void TForm_Pacjenci_Edycja::edPESELExit() {
-  const auto u = UzupelnijZPesel(sqlPacjenci_.text(QStringLiteral("PESEL")),
-                                 sqlPacjenci_.value(QStringLiteral("DATAUR")).toDate(),
-                                 sqlPacjenci_.text(QStringLiteral("PLEC")));
+  const QString pesel = sqlPacjenci_.text(QStringLiteral("PESEL"));
+  const auto u = UzupelnijZPesel(pesel, sqlPacjenci_.value(QStringLiteral("DATAUR")).toDate(),
+                                 sqlPacjenci_.text(QStringLiteral("PLEC")), peselPoprzedni_);
   UstawKolor(edPESEL, u.peselPoprawny);
   if (!Edytowany(sqlPacjenci_)) return;
+  // The number the next change is measured against: the last valid one.
+  if (u.peselPoprawny) peselPoprzedni_ = pesel;
   if (u.dataUrodzenia) sqlPacjenci_.setValue(QStringLiteral("DATAUR"), *u.dataUrodzenia);
   if (u.plec) sqlPacjenci_.setValue(QStringLiteral("PLEC"), *u.plec);
+  if ((u.proponowanaData || u.proponowanaPlec) &&
+      komunikaty().pytanie(TytulPytaniaOPesel, TekstPytaniaOPesel(u), true)) {
+    if (u.proponowanaData) sqlPacjenci_.setValue(QStringLiteral("DATAUR"), *u.proponowanaData);
+    if (u.proponowanaPlec) sqlPacjenci_.setValue(QStringLiteral("PLEC"), *u.proponowanaPlec);
+  }
 }
 
 void TForm_Pacjenci_Edycja::UzupelnijAdres() {
@@ -288,9 +296,14 @@ void TForm_Pacjenci_Edycja::btnWyborLekarzaClick() {
 }
 
 bool TForm_Pacjenci_Edycja::SprawdzDane() {
-  const DaneDoSprawdzenia d{edNazwisko->text().trimmed(), edImie->text().trimmed(), edPESEL->text(),
+  const DaneDoSprawdzenia d{edNazwisko->text().trimmed(),
+                            edImie->text().trimmed(),
+                            edPESEL->text(),
                             sqlPacjenci_.value(QStringLiteral("DATAUR")).toDate(),
-                            sqlPacjenci_.text(QStringLiteral("PLEC"))};
+                            sqlPacjenci_.text(QStringLiteral("PLEC")),
+                            edDataUr->text(),
+                            edDtDeklarLek->text(),
+                            edDtDeklarPiel->text()};
   const int id = sqlPacjenci_.intValue(QStringLiteral("ID"));
   const WynikSprawdzenia w =
       EdycjaPacjentaReguly::SprawdzDane(d, [&](const QString& pesel) { return dane_.InnyZPeselem(pesel, id); });
@@ -311,6 +324,12 @@ bool TForm_Pacjenci_Edycja::SprawdzDane() {
       break;
     case PoleBledu::Plec:
       (rbMezczyzna->isChecked() ? rbMezczyzna : rbKobieta)->setFocus();
+      break;
+    case PoleBledu::DeklaracjaLekarska:
+      edDtDeklarLek->setFocus();
+      break;
+    case PoleBledu::DeklaracjaPielegniarska:
+      edDtDeklarPiel->setFocus();
       break;
     case PoleBledu::Brak:
       break;

@@ -74,6 +74,9 @@ class TForm_Pacjenci_Edycja : public QDialog {
   PowiazanieEdycji* powiazanie_;
   EdycjaPacjentaDane dane_;
   QButtonGroup* grupaPlci_ = nullptr;
+  // The PESEL the birth date and sex were last measured against (as read,
+  // then the last valid number left).
+  QString peselPoprzedni_;
   bool lekarzMaFokus_ = false;
   bool opuszczono_ = false;
   bool zamykanie_ = false;  // the closing moves the focus away: no leaving handler then

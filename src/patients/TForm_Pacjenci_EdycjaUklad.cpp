@@ -55,7 +55,6 @@ void TForm_Pacjenci_Edycja::UtworzUklad() {
   edImie = pole("edImie", 32, 200);
   edPESEL = pole("edPESEL", 11, 120);
   edDataUr = pole("edDataUr", 0, 100);
-  edDataUr->setReadOnly(true);
   btnDataUr = wybor("btnDataUr");
   edUlica = pole("edUlica", 32, 240);
   edNrDomu = pole("edNrDomu", 8, 60);
@@ -77,10 +76,8 @@ void TForm_Pacjenci_Edycja::UtworzUklad() {
   cbLekarz = rozwijana("cbLekarz", false);
   btnWyborLekarza = wybor("btnWyborLekarza");
   edDtDeklarLek = pole("edDtDeklarLek", 0, 100);
-  edDtDeklarLek->setReadOnly(true);
   btnDtDeklarLek = wybor("btnDtDeklarLek");
   edDtDeklarPiel = pole("edDtDeklarPiel", 0, 100);
-  edDtDeklarPiel->setReadOnly(true);
   btnDtDeklarPiel = wybor("btnDtDeklarPiel");
   btnOK = przycisk("btnOK", QStringLiteral("OK"));
   btnOK->setDefault(true);

@@ -1,5 +1,6 @@
 #include "schedule/SiatkaDnia.h"
 
+#include <QStringList>
 #include <algorithm>
 
 namespace SiatkaDnia {
@@ -138,6 +139,28 @@ int UstawWierszWgCzasu(const Wiersze& wiersze, const QTime& teraz, int wybrany) 
     if (t.isValid() && t >= teraz) return i;
   }
   return n - 1;
+}
+
+int WierszWgWpisanejGodziny(const Wiersze& wiersze, const QString& wpisane) {
+  QString cyfry = wpisane;
+  cyfry.remove(u':');
+  if (cyfry.isEmpty() || cyfry.size() > 4) return -1;
+  for (const QChar z : cyfry)
+    if (!z.isDigit()) return -1;
+  const int n = static_cast<int>(wiersze.size());
+  QStringList poczatki{cyfry};
+  if (cyfry.size() < 4) poczatki << u'0' + cyfry;
+  for (const QString& poczatek : poczatki)
+    for (int i = 0; i < n; ++i)
+      if (QString(wiersze[i][KolGodz]).remove(u':').startsWith(poczatek)) return i;
+  // A whole time between the rows: the row after it.
+  if (cyfry.size() < 3) return -1;
+  const QString pelna = cyfry.rightJustified(4, u'0');
+  const int godzina = pelna.left(2).toInt(), minuty = pelna.right(2).toInt();
+  if (godzina > 23 || minuty > 59) return -1;
+  for (int i = 0; i < n; ++i)
+    if (MinutaWiersza(wiersze[i]) >= godzina * 60 + minuty) return i;
+  return -1;
 }
 
 int PrzyciemnijKolor(int kolor, int n) {

@@ -124,6 +124,13 @@ QTime PierwszyWolnyTermin(const Wiersze& wiersze, int grafikCo);
 // current selection (wybrany, -1 = none) stays.
 int UstawWierszWgCzasu(const Wiersze& wiersze, const QTime& teraz, int wybrany);
 
+// The row that typing a time in the grid selects. The text is digits, with a
+// ":" allowed ("0930", "930", "09:30", "9", "093"): the earliest row whose
+// time, digits only, starts with them as typed or after a leading zero ("930"
+// is 09:30, "9" the first row of nine o'clock); a complete time no row has
+// selects the first row after it. -1 when no row fits or the text is no time.
+int WierszWgWpisanejGodziny(const Wiersze& wiersze, const QString& wpisane);
+
 // Colours are 0xBBGGRR values (blue * 65536 + green * 256 + red).
 // Each byte lowered by n with 8-bit wrap-around, no clamping.
 int PrzyciemnijKolor(int kolor, int n);

@@ -3,6 +3,7 @@
 #include "resources/Ikony.h"
 #include "ui/Kolory.h"
 
+#include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -139,6 +140,8 @@ SiatkaDniaWidok::SiatkaDniaWidok(QWidget* parent) : QTableView(parent), strzalka
   horizontalHeader()->setStretchLastSection(false);
   setSelectionBehavior(QAbstractItemView::SelectRows);
   setSelectionMode(QAbstractItemView::SingleSelection);
+  // Whole rows are selected: Tab leaves the grid for the date field.
+  setTabKeyNavigation(false);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   setShowGrid(true);
   setWordWrap(false);
@@ -229,6 +232,14 @@ QVector<int> SiatkaDniaWidok::Szerokosci() const {
 }
 
 int SiatkaDniaWidok::WierszPod(const QPoint& p) const { return p.y() < 0 ? -1 : rowAt(p.y()); }
+
+void SiatkaDniaWidok::keyboardSearch(const QString& tekst) {
+  if (!odWpisania_.isValid() || odWpisania_.elapsed() > QApplication::keyboardInputInterval()) wpisane_.clear();
+  odWpisania_.start();
+  wpisane_ += tekst;
+  const int w = WierszWgWpisanejGodziny(Wiersze(), wpisane_);
+  if (w >= 0) WybierzWiersz(w);
+}
 
 void SiatkaDniaWidok::mousePressEvent(QMouseEvent* e) {
   ostatniPunkt_ = e->position().toPoint();

@@ -6,6 +6,7 @@
 #include "schedule/SiatkaDnia.h"
 
 #include <QAbstractTableModel>
+#include <QElapsedTimer>
 #include <QHeaderView>
 #include <QPixmap>
 #include <QStyledItemDelegate>
@@ -89,6 +90,10 @@ class SiatkaDniaWidok : public QTableView {
   // The data row under a point of the viewport, -1 on none.
   int WierszPod(const QPoint& p) const;
 
+  // Typing a time selects its row (SiatkaDnia::WierszWgWpisanejGodziny); keys
+  // typed within the keyboard input interval make one text, as in every view.
+  void keyboardSearch(const QString& tekst) override;
+
  signals:
   void wybranyZmieniony();          // the selected row changed (keyboard, mouse or program)
   void klikniety();                 // a left click on a row
@@ -108,5 +113,7 @@ class SiatkaDniaWidok : public QTableView {
   SiatkaDnia::WGodzinachPracy wGodzinach_;
   int lekarzId_ = 0;
   QPoint ostatniPunkt_{-1, -1};
+  QString wpisane_;
+  QElapsedTimer odWpisania_;
   QPixmap strzalka_;
 };

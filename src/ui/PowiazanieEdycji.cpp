@@ -3,6 +3,7 @@
 #include "common/Formaty.h"
 #include "db/Dataset.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -36,9 +37,21 @@ void PowiazanieEdycji::tekst(QLineEdit* pole, const QString& nazwa, bool wielkie
 void PowiazanieEdycji::data(QLineEdit* pole, const QString& nazwa) {
   pola_.append({pole, nazwa, Rodzaj::Data});
   const Pole p = pola_.last();
+  // Typed through the mask; the separators come by themselves.
+  pole->setInputMask(Formaty::MaskaDaty);
+  // A click into an empty date starts the typing at its first digit.
+  pole->installEventFilter(this);
   // Programmatic changes (the calendar popup) write the field as well.
   connect(pole, &QLineEdit::textChanged, this, [this, p] { zapisz(p); });
   pokaz(p);
+}
+
+bool PowiazanieEdycji::eventFilter(QObject* obiekt, QEvent* e) {
+  if (e->type() == QEvent::MouseButtonRelease) {
+    auto* pole = qobject_cast<QLineEdit*>(obiekt);
+    if (pole && !pole->hasSelectedText() && pole->text().remove(u'-').trimmed().isEmpty()) pole->setCursorPosition(0);
+  }
+  return QObject::eventFilter(obiekt, e);
 }
 
 void PowiazanieEdycji::godzina(QLineEdit* pole, const QString& nazwa) {
@@ -88,7 +101,7 @@ void PowiazanieEdycji::zapisz(const Pole& p) {
   QVariant v;
   switch (p.rodzaj) {
     case Rodzaj::Data: {
-      const QDate d = QDate::fromString(t, QStringLiteral("dd-MM-yyyy"));
+      const QDate d = Formaty::dataZTekstu(t);
       if (d.isValid()) v = d;
       break;
     }

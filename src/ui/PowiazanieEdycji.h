@@ -21,7 +21,9 @@ class PowiazanieEdycji : public QObject {
 
   // Text field; `wielkieLitery` turns every typed letter into a capital.
   void tekst(QLineEdit* pole, const QString& nazwa, bool wielkieLitery = false);
-  // DATE field shown and typed as DD-MM-YYYY; an empty or incomplete text is null.
+  // DATE field shown and typed as DD-MM-YYYY through the mask; an empty,
+  // incomplete or impossible date (31-04-2025) is null in the row, and the
+  // window's checks read the text.
   void data(QLineEdit* pole, const QString& nazwa);
   // TIME field shown and typed as HH:NN; an invalid text is null.
   void godzina(QLineEdit* pole, const QString& nazwa);
@@ -30,6 +32,9 @@ class PowiazanieEdycji : public QObject {
 
   // Shows every field of the current row again.
   void wczytaj();
+
+ protected:
+  bool eventFilter(QObject* obiekt, QEvent* e) override;
 
  private:
   enum class Rodzaj { Tekst, Data, Godzina, Etykieta };

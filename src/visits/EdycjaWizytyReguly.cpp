@@ -1,24 +1,16 @@
 #include "visits/EdycjaWizytyReguly.h"
 
+#include "common/Formaty.h"
+
 #include <QDate>
 
 namespace EdycjaWizytyReguly {
 
-namespace {
-int Liczba(const QString& tekst, int od, int ile) {
-  bool ok = false;
-  const int n = tekst.mid(od, ile).toInt(&ok);
-  return ok ? n : 0;
-}
-}  // namespace
-
-bool DataPoprawna(const QString& tekst) {
-  if (tekst.size() != 10) return false;
-  return QDate::isValid(Liczba(tekst, 6, 4), Liczba(tekst, 3, 2), Liczba(tekst, 0, 2));
-}
+bool DataPoprawna(const QString& tekst) { return Formaty::dataZTekstu(tekst).isValid(); }
 
 bool Dzisiaj(const QString& tekst, const QDate& dzis) {
-  return DataPoprawna(tekst) && QDate(Liczba(tekst, 6, 4), Liczba(tekst, 3, 2), Liczba(tekst, 0, 2)) == dzis;
+  const QDate d = Formaty::dataZTekstu(tekst);
+  return d.isValid() && d == dzis;
 }
 
 bool GodzinaPoprawna(const QString& tekst) {

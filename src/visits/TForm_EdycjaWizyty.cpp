@@ -108,7 +108,6 @@ void TForm_EdycjaWizyty::UtworzUklad() {
 
   DBEdit1 = new QLineEdit(this);
   DBEdit1->setObjectName(QStringLiteral("DBEdit1"));
-  DBEdit1->setReadOnly(true);
   DBEdit1->setFont(gruby);
   DBEdit1->setFixedWidth(110);
   btnWyborDaty = PrzyciskWyboru(this);

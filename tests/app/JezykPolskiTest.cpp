@@ -128,7 +128,7 @@ TEST(JezykPolski, CalendarsNameMonthsAndDaysInPolish) {
   EXPECT_EQ(QLocale().dayName(1, QLocale::ShortFormat), "pon.");
   // The main window's date picker drops down the same calendar.
   OknoGlowneTestowe t;
-  QDateEdit* data = t.okno().DateTimePicker1;
+  PoleDaty* data = t.okno().DateTimePicker1;
   data->setDate(QDate(2027, 7, 1));
   ASSERT_NE(data->calendarWidget(), nullptr);
   data->calendarWidget()->show();

@@ -63,3 +63,12 @@ TEST(EksportDeklaracji, OneRowPerDeclarationInTheMonthPatientsById) {
     EXPECT_EQ(wynik.iloscRekordow > 0, !p.wiersze.isEmpty()) << "month " << p.miesiac;
   }
 }
+
+TEST(EksportWizyt, ATimeThroughTheGenericRuleIsHoursAndMinutes) {
+  BazaTestowa baza;
+  WstawWizytyLutego2012(baza);
+  const PodgladEksportu p = PodgladEksportuWizyt(baza.polaczenie(), 2012, 2, szablon({"Godz=<godz>", "G=<GODZ>"}));
+  ASSERT_EQ(p.wiersze.size(), 4);
+  EXPECT_EQ(p.wiersze[0], QStringList({"08:05", "08:05"}));
+  EXPECT_EQ(p.wiersze[3], QStringList({"19:00", "19:00"}));
+}

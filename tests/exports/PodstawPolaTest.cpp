@@ -23,6 +23,8 @@ ListaPolRekordu rekordWizyty() {
       {"L_NAZWISKO", QVariant()},                                 // no doctor joined
       {"PORADA_KOD", "<P.IMIE>"},
       {"PORADA_NAZWA", "a>b<"},
+      {"GODZ_DO", QTime(17, 45, 30)},                             // a TIME with seconds
+      {"GODZ_OD", QVariant(QMetaType::fromType<QTime>())},        // null TIME
   });
 }
 
@@ -43,6 +45,8 @@ TEST(PodstawPola, GenericRule) {
       {"name without case, token as typed", "<p.nazwisko>|<P.Nazwisko>", "Kowalska|Kowalska"},
       {"date column", "<P.DATAUR>", "1980-12-01"},
       {"null and empty dates", "[<P.DTDEKLARLEK>][<P.DTDEKLARPIEL>]", "[][]"},
+      {"time column, any case", "<godz>|<Godz>", "08:05|08:05"},
+      {"time columns as HH:NN, null empty", "[<GODZ.DO>][<GODZ.OD>]", "[17:45][]"},
       {"null text", "[<L.NAZWISKO>]", "[]"},
       {"unknown placeholders stay", "<P.NIC> <ICD10> <>", "<P.NIC> J06 <>"},
       {"'>' before the first '<' stops everything", "a>b <P.NAZWISKO>", "a>b <P.NAZWISKO>"},

@@ -72,7 +72,7 @@ QStringList wiersz(TForm_ZleconeBadania& o, int r) {
   return komorki;
 }
 
-QColor tloDaty(QDateEdit* d) { return d->palette().color(QPalette::Base); }
+QColor tloDaty(QWidget* d) { return d->palette().color(QPalette::Base); }
 
 }  // namespace
 
@@ -273,4 +273,24 @@ TEST(TForm_ZleconeBadania, MainWindowCommandOpensItAndScansAreSwallowed) {
   EXPECT_EQ(od, "01-12-2026");
   EXPECT_TRUE(modalne);
   EXPECT_EQ(Form_ZleconeBadania->DateTimePicker2->date(), QDate(2026, 12, 31));
+}
+
+TEST(TForm_ZleconeBadania, TypedDatesCountAndADateThatDoesNotExistCannotBeGenerated) {
+  OknoGlowneTestowe t(WstawZleceniaGrudnia2026, true);
+  TForm_ZleconeBadania& o = pokaz(t, QDate(2026, 12, 15));
+  o.DateTimePicker2->setFocus(Qt::TabFocusReason);
+  o.DateTimePicker2->setCursorPosition(0);
+  QTest::keyClicks(o.DateTimePicker2, "31112026");
+  EXPECT_EQ(o.DateTimePicker2->text(), "31-11-2026");
+  EXPECT_FALSE(o.aGeneruj->isEnabled());
+  o.DateTimePicker2->setCursorPosition(0);
+  QTest::keyClicks(o.DateTimePicker2, "0112");
+  EXPECT_EQ(o.DateTimePicker2->text(), "01-12-2026");
+  EXPECT_TRUE(o.aGeneruj->isEnabled());
+  // Generated while still typed: the typed date is the period's end.
+  o.aGeneruj->trigger();
+  EXPECT_EQ(o.DateTimePicker2->date(), QDate(2026, 12, 1));
+  EXPECT_TRUE(o.sqlZleconeBadania().isOpen());
+  EXPECT_TRUE(t.komunikaty->teksty().isEmpty()) << t.komunikaty->teksty().join('|').toStdString();
+  o.reject();
 }

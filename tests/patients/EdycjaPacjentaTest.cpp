@@ -149,7 +149,7 @@ TEST_F(EdycjaPacjenta, PeselFillsBirthDateAndSexOnLeavingAndNeverOverwrites) {
     edycja().edPESEL->clear();
     wpisz(edycja().edPESEL, pesel);
     opusc(edycja().edPESEL, edycja().edUlica);
-    EXPECT_EQ(edycja().edDataUr->text(), "") << pesel;
+    EXPECT_EQ(edycja().edDataUr->text(), "--") << pesel;  // the mask's separators alone
     EXPECT_TRUE(ds().value("DATAUR").isNull()) << pesel;
     EXPECT_EQ(ds().text("PLEC"), "K") << pesel;
   }
@@ -163,6 +163,64 @@ TEST_F(EdycjaPacjenta, PeselFillsBirthDateAndSexOnLeavingAndNeverOverwrites) {
   EXPECT_TRUE(ds().value("PLEC").isNull());
   EXPECT_FALSE(edycja().rbKobieta->isChecked());
   EXPECT_FALSE(edycja().rbMezczyzna->isChecked());
+}
+
+TEST_F(EdycjaPacjenta, ACorrectedPeselRefillsTheDateAndSexItFilledAndAsksAboutOthers) {
+  otworzNowy();
+  wpisz(edycja().edNazwisko, "nowak");
+  wpisz(edycja().edImie, "ewa");
+  wpisz(edycja().edPESEL, Dziewczyna);
+  opusc(edycja().edPESEL, edycja().edUlica);
+  ASSERT_EQ(edycja().edDataUr->text(), "21-03-2005");
+
+  // A mistyped number corrected: date and sex follow without a question.
+  t.komunikaty->wyczysc();
+  edycja().edPESEL->clear();
+  wpisz(edycja().edPESEL, "85010112352");
+  opusc(edycja().edPESEL, edycja().edUlica);
+  EXPECT_TRUE(t.komunikaty->wpisy.isEmpty());
+  EXPECT_EQ(edycja().edDataUr->text(), "01-01-1985");
+  EXPECT_EQ(ds().text("PLEC"), "M");
+  EXPECT_TRUE(edycja().rbMezczyzna->isChecked());
+
+  // A date typed by hand is the receptionist's: the new number asks first.
+  edycja().edDataUr->selectAll();
+  wpisz(edycja().edDataUr, "02021990");
+  EXPECT_EQ(ds().value("DATAUR").toDate(), QDate(1990, 2, 2));
+  for (const bool tak : {false, true}) {
+    SCOPED_TRACE(tak ? "Tak" : "Nie");
+    t.komunikaty->wyczysc();
+    t.komunikaty->odpowiedzi = {tak};
+    edycja().edPESEL->clear();
+    wpisz(edycja().edPESEL, tak ? "95121201241" : "90050512341");
+    opusc(edycja().edPESEL, edycja().edUlica);
+    ASSERT_EQ(t.komunikaty->wpisy.size(), 1);
+    EXPECT_EQ(t.komunikaty->wpisy[0].rodzaj, Wpis::Pytanie);
+    EXPECT_TRUE(t.komunikaty->wpisy[0].tekst.contains(tak ? "12-12-1995" : "05-05-1990"))
+        << t.komunikaty->wpisy[0].tekst.toStdString();
+    EXPECT_EQ(edycja().edDataUr->text(), tak ? "12-12-1995" : "02-02-1990");
+    // The sex was the old number's: it follows the new one unasked.
+    EXPECT_EQ(ds().text("PLEC"), "K");
+  }
+  // With the answer taken, OK saves the corrected patient.
+  t.komunikaty->wyczysc();
+  edycja().btnOKClick();
+  EXPECT_TRUE(t.komunikaty->wpisy.isEmpty()) << t.komunikaty->ostatni().toStdString();
+  EXPECT_FALSE(edycja().isVisible());
+  EXPECT_EQ(ds().value("DATAUR").toDate(), QDate(1995, 12, 12));
+}
+
+TEST_F(EdycjaPacjenta, ADateClickedAnywhereWhileEmptyIsTypedFromItsFirstDigit) {
+  otworzNowy();
+  QLineEdit* pole = edycja().edDtDeklarPiel;
+  ASSERT_EQ(pole->text(), "--");
+  QTest::mouseClick(pole, Qt::LeftButton, {}, QPoint(pole->width() - 10, pole->height() / 2));
+  QTest::keyClicks(pole, "01022026");
+  EXPECT_EQ(pole->text(), "01-02-2026");
+  EXPECT_EQ(ds().value("DTDEKLARPIEL").toDate(), QDate(2026, 2, 1));
+  // In a date already there the click places the cursor where it lands.
+  QTest::mouseClick(pole, Qt::LeftButton, {}, QPoint(pole->width() - 10, pole->height() / 2));
+  EXPECT_GT(pole->cursorPosition(), 5);
 }
 
 TEST_F(EdycjaPacjenta, NamesAreTypedInCapitalsAndAnEmptyOneTurnsLightRed) {
@@ -213,9 +271,19 @@ TEST_F(EdycjaPacjenta, EachCheckInTurnBeepsNamesTheFaultAndFocusesItsControl) {
   ok(QStringLiteral("Pacjent z podanym nr PESEL już występuje w bazie danych jako:\nNOWAK ANNA"), edycja().edPESEL);
   edycja().edPESEL->clear();
   wpisz(edycja().edPESEL, "85010112345");
+  opusc(edycja().edPESEL, edycja().edUlica);
+  // The corrected number refilled the date it had filled itself.
+  EXPECT_EQ(edycja().edDataUr->text(), "01-01-1985");
+  // A typed declaration date that is no calendar date.
+  edycja().edDtDeklarLek->setFocus(Qt::TabFocusReason);
+  wpisz(edycja().edDtDeklarLek, "31042025");
+  EXPECT_EQ(edycja().edDtDeklarLek->text(), "31-04-2025");
+  ok(QStringLiteral("Niepoprawna data."), edycja().edDtDeklarLek);
+  edycja().edDtDeklarLek->clear();
+  ds().setValue("DATAUR", QDate(1985, 1, 2));
   ok(QStringLiteral("Niezgodność nr PESEL z datą urodzenia"), edycja().edDataUr);
   ds().setValue("DATAUR", QDate(1985, 1, 1));
-  EXPECT_TRUE(edycja().rbKobieta->isChecked());  // filled from the first valid number
+  EXPECT_TRUE(edycja().rbKobieta->isChecked());
   QTest::mouseClick(edycja().rbMezczyzna, Qt::LeftButton);
   EXPECT_EQ(ds().text("PLEC"), "M");
   ok(QStringLiteral("Niezgodność nr PESEL z wybraną płcią"), edycja().rbMezczyzna);

@@ -44,13 +44,14 @@ class Import : public ::testing::Test {
     Win1250::zapiszLinie(p, linie);
     return p;
   }
-  WynikImportu importuj(const QStringList& linie) {
+  WynikImportu importuj(const QStringList& linie) { return importujPlik(plik(linie)); }
+  WynikImportu importujPlik(const QString& p) {
     komunikaty.clear();
     PostepImportu postep;
     postep.rozpocznij = [this](int n) { maksimum = n, kroki = 0, otwarty = true; };
     postep.krok = [this] { ++kroki; };
     postep.zakoncz = [this] { otwarty = false; };
-    return ImportujDeklaracje(baza.polaczenie(), plik(linie), baza.katalog(), postep,
+    return ImportujDeklaracje(baza.polaczenie(), p, baza.katalog(), postep,
                               [this](const QString& k) { komunikaty << k; }, start);
   }
   QVariant pole(const QString& p, const QString& kolumna) {
@@ -140,12 +141,56 @@ TEST_F(Import, AHeaderWithoutARequiredNameImportsNothing) {
   bezGminy.replace("Gmina;", "Inna;");
   const WynikImportu w = importuj({bezGminy, linia(anna, "NOWA")});
   EXPECT_TRUE(w.bladNaglowka);
-  EXPECT_EQ(komunikaty.value(0), BladFormatu);
+  // The format error and, on the line under it, what is missing.
+  EXPECT_EQ(komunikaty.value(0), BladFormatu + "\nbrak kolumn: Gmina");
   EXPECT_EQ(baza.wartosc("select count(*) from PACJENCI").toInt(), 0);
   const QStringList log = Win1250::czytajLinie(w.plikLogu);
   EXPECT_EQ(log.value(0), "Log aktualizacji 2026-12-11 09:05");
   EXPECT_EQ(log.value(2), BladFormatu);
+  EXPECT_EQ(log.value(3), "brak kolumn: Gmina");
   EXPECT_TRUE(log.contains("ZAKTUALIZOWANO: 0"));
+}
+
+TEST_F(Import, TheFormatErrorSaysWhyOnItsSecondLine) {
+  QString bezDwoch = kNaglowek;
+  bezDwoch.replace("Gmina;", "").replace("PŁEĆ;", "Plec;");
+  const struct {
+    const char* opis;
+    QStringList linie;
+    QString powod;
+  } przypadki[] = {
+      {"two names missing", {bezDwoch, linia(anna, "NOWA")}, "brak kolumn: Gmina, Płeć"},
+      {"only the title", {TytulListy, ""}, "plik jest pusty"},
+      {"records without a header", {linia(anna, "NOWA")}, "brak kolumn: "},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    const WynikImportu w = importuj(p.linie);
+    EXPECT_TRUE(w.bladNaglowka);
+    ASSERT_FALSE(komunikaty.isEmpty());
+    EXPECT_TRUE(komunikaty.first().startsWith(BladFormatu + "\n" + p.powod)) << komunikaty.first().toStdString();
+    EXPECT_EQ(baza.wartosc("select count(*) from PACJENCI").toInt(), 0);
+  }
+}
+
+TEST_F(Import, AUtf8FileWithOrWithoutItsMarkIsReadAsWhatItIs) {
+  const QString p = baza.katalog() + "deklaracje.csv";
+  for (const bool znak : {true, false}) {
+    SCOPED_TRACE(znak ? "with the mark" : "without the mark");
+    baza.wykonaj({"delete from PACJENCI"});
+    QFile f(p);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    if (znak) f.write("\xEF\xBB\xBF");
+    f.write((kNaglowek + "\r\n" + linia(anna, QStringLiteral("ŻÓŁĆ-GĘŚLA")) + "\r\n").toUtf8());
+    f.close();
+    const WynikImportu w = importujPlik(p);
+    EXPECT_FALSE(w.bladNaglowka);
+    EXPECT_EQ(pole(anna, "NAZWISKO").toString(), QStringLiteral("ŻÓŁĆ-GĘŚLA"));
+  }
+  // A Windows-1250 list with the same letters is still read as Windows-1250.
+  baza.wykonaj({"delete from PACJENCI"});
+  EXPECT_FALSE(importuj({kNaglowek, linia(anna, QStringLiteral("ŻÓŁĆ-GĘŚLA"))}).bladNaglowka);
+  EXPECT_EQ(pole(anna, "NAZWISKO").toString(), QStringLiteral("ŻÓŁĆ-GĘŚLA"));
 }
 
 TEST_F(Import, ASecondImportInTheSameMinuteReplacesTheFiles) {

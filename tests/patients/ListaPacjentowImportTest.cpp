@@ -190,7 +190,7 @@ TEST_F(ListaPacjentowImport, WrongHeaderIsShownAndLoggedAndNothingIsRead) {
   okno().aImportuj->trigger();
   const QStringList teksty = t.komunikaty->teksty();
   ASSERT_EQ(teksty.size(), 2);
-  EXPECT_EQ(teksty[0], "Błędny format pliku źródłowego.");
+  EXPECT_EQ(teksty[0], "Błędny format pliku źródłowego.\nbrak kolumn: Płeć");
   EXPECT_TRUE(teksty[1].startsWith("Szczegóły aktualizacji zapisano w pliku:\n"));
   EXPECT_EQ(t.komunikaty->ileSygnalow(), 1);  // before the closing message only
   EXPECT_EQ(Win1250::czytajLinie(teksty[1].section('\n', 1)).value(2), "Błędny format pliku źródłowego.");

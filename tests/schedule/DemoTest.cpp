@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QDateEdit>
+#include <QTest>
 #include <QDir>
 #include <QRegularExpression>
 #include <QSet>
@@ -135,4 +136,11 @@ TEST(DemoDane, PictureOfTheMainWindow) {
   o.SG1->scrollToTop();
   QApplication::processEvents();
   ASSERT_TRUE(o.grab().save(zrzut));
+  // The same day with the date field in focus, its day keys in the status bar.
+  const QString klawisze = qEnvironmentVariable("ORBE_ZRZUT_KLAWISZE");
+  if (klawisze.isEmpty()) return;
+  QTest::keyClick(o.SG1, Qt::Key_Tab);
+  ASSERT_EQ(o.focusWidget(), o.DateTimePicker1);
+  QApplication::processEvents();
+  ASSERT_TRUE(o.grab().save(klawisze));
 }

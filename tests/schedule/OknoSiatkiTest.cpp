@@ -15,6 +15,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <QDialog>
 #include <gtest/gtest.h>
 
@@ -498,4 +499,106 @@ TEST(OknoSiatki, EnabledCommandsFollowLoginConnectionAndRow) {
     EXPECT_TRUE(o.aZamknij->isEnabled());
     EXPECT_TRUE(o.aOProgramie->isEnabled());
   }
+}
+
+namespace {
+int wierszGodziny(const TForm1& o, const QString& godzina) {
+  const Wiersze& w = o.SG1->Wiersze();
+  for (int i = 0; i < w.size(); ++i)
+    if (w[i][KolGodz] == godzina) return i;
+  return -1;
+}
+}  // namespace
+
+TEST(OknoSiatki, TypingATimeInTheGridSelectsItsRow) {
+  Przychodnia t;
+  TForm1& o = t.okno();
+  const int rzad0930 = wierszGodziny(o, "09:30");
+  ASSERT_GE(rzad0930, 0);
+  const struct {
+    const char* wpisane;
+    QString godzina;
+  } przypadki[] = {{"0930", "09:30"}, {"930", "09:30"}, {"09:30", "09:30"}, {"1", "10:00"}, {"1140", "11:40"},
+                   // A time between the rows: the row after it.
+                   {"0915", "09:20"}};
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.wpisane);
+    // The keys of one text come within the input interval; a pause starts a new one.
+    QTest::qWait(QApplication::keyboardInputInterval() + 50);
+    o.SG1->setFocus();
+    o.WybierzWiersz(0);
+    QTest::keyClicks(o.SG1, p.wpisane);
+    EXPECT_EQ(o.WybranyWiersz(), wierszGodziny(o, p.godzina));
+  }
+  // Letters, and an hour with no row, move nothing.
+  for (const char* nic : {"x", "23"}) {
+    QTest::qWait(QApplication::keyboardInputInterval() + 50);
+    o.WybierzWiersz(rzad0930);
+    QTest::keyClicks(o.SG1, nic);
+    EXPECT_EQ(o.WybranyWiersz(), rzad0930) << nic;
+  }
+}
+
+TEST(OknoSiatki, DayKeysAndTodayMoveTheDateAndRebuildTheGrid) {
+  Przychodnia t;
+  TForm1& o = t.okno();
+  const QDate dzis = QDate::currentDate();
+  ASSERT_EQ(o.focusWidget(), o.SG1);
+  ASSERT_EQ(o.TekstPanelu(4), "3");
+  const int wierszeDzis = o.SG1->Wiersze().size();
+  QTest::keyClick(o.SG1, Qt::Key_Right, Qt::AltModifier);
+  EXPECT_EQ(o.DateTimePicker1->date(), dzis.addDays(1));
+  EXPECT_EQ(o.DateTimePicker1->text(), dzis.addDays(1).toString("dd-MM-yyyy"));
+  EXPECT_EQ(o.TekstPanelu(4), "0");  // tomorrow's grid: no visits
+  EXPECT_NE(o.SG1->Wiersze().size(), wierszeDzis);
+  EXPECT_EQ(o.DateTimePicker1->palette().color(QPalette::Base), QColor(255, 255, 0));
+  QTest::keyClick(o.SG1, Qt::Key_Left, Qt::AltModifier);
+  QTest::keyClick(o.SG1, Qt::Key_Left, Qt::AltModifier);
+  EXPECT_EQ(o.DateTimePicker1->date(), dzis.addDays(-1));
+  QTest::keyClick(o.SG1, Qt::Key_Home, Qt::AltModifier);
+  EXPECT_EQ(o.DateTimePicker1->date(), dzis);
+  EXPECT_EQ(o.TekstPanelu(4), "3");
+  EXPECT_EQ(o.SG1->Wiersze().size(), wierszeDzis);
+  EXPECT_EQ(o.focusWidget(), o.SG1);
+
+  // Tab reaches the date field, which lists the day keys in the status bar.
+  QTest::keyClick(o.SG1, Qt::Key_Tab);
+  ASSERT_EQ(o.focusWidget(), o.DateTimePicker1);
+  EXPECT_TRUE(o.TekstPanelu(5).contains(QStringLiteral("następny dzień"))) << o.TekstPanelu(5).toStdString();
+  // A scan arriving here types nothing into the date.
+  QTest::sendKeyEvent(QTest::Click, o.DateTimePicker1, Qt::Key_B, QStringLiteral("\x02"), Qt::ControlModifier);
+  for (const QChar c : QStringLiteral("13080112345"))
+    QTest::sendKeyEvent(QTest::Click, o.DateTimePicker1, Qt::Key(Qt::Key_0 + c.digitValue()), QString(c), Qt::NoModifier);
+  QTest::sendKeyEvent(QTest::Click, o.DateTimePicker1, Qt::Key_C, QStringLiteral("\x03"), Qt::ControlModifier);
+  EXPECT_EQ(o.DateTimePicker1->text(), dzis.toString("dd-MM-yyyy"));
+  // Up and Down step the day under the cursor; the keys work here too.
+  QTest::keyClick(o.DateTimePicker1, Qt::Key_Down);
+  EXPECT_EQ(o.DateTimePicker1->date(), dzis.addDays(-1));
+  QTest::keyClick(o.DateTimePicker1, Qt::Key_Right, Qt::AltModifier);
+  EXPECT_EQ(o.DateTimePicker1->date(), dzis);
+  // A typed date counts on Enter and leads on to the grid.
+  const QDate wpisana(2030, 1, 2);
+  o.DateTimePicker1->setCursorPosition(0);
+  QTest::keyClicks(o.DateTimePicker1, "02012030");
+  EXPECT_EQ(o.DateTimePicker1->date(), dzis);  // not yet
+  QTest::keyClick(o.DateTimePicker1, Qt::Key_Return);
+  EXPECT_EQ(o.DateTimePicker1->date(), wpisana);
+  EXPECT_EQ(o.focusWidget(), o.SG1);
+  // 29-02 of a year without it is refused with a beep and kept for correcting.
+  o.DateTimePicker1->setFocus();
+  o.DateTimePicker1->setCursorPosition(0);
+  const int sygnaly = t.komunikaty->ileSygnalow();
+  QTest::keyClicks(o.DateTimePicker1, "29022031");
+  QTest::keyClick(o.DateTimePicker1, Qt::Key_Return);
+  EXPECT_EQ(o.DateTimePicker1->date(), wpisana);
+  EXPECT_EQ(o.DateTimePicker1->text(), "29-02-2031");
+  EXPECT_EQ(t.komunikaty->ileSygnalow(), sygnaly + 1);
+  EXPECT_EQ(o.focusWidget(), o.DateTimePicker1);
+  // "Dziś" beside the date goes back to today.
+  QToolButton* dzisiaj = o.findChild<QToolButton*>("btnDzisiaj");
+  ASSERT_TRUE(dzisiaj);
+  EXPECT_EQ(dzisiaj->text(), QStringLiteral("Dziś"));
+  QTest::mouseClick(dzisiaj, Qt::LeftButton);
+  EXPECT_EQ(o.DateTimePicker1->date(), dzis);
+  EXPECT_EQ(o.TekstPanelu(4), "3");
 }

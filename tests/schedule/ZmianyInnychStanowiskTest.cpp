@@ -91,6 +91,8 @@ TEST_F(DwaStanowiska, AVisitBookedMovedAndDeletedOnOneGridAppearsOnTheOtherWitho
     Form_Pacjenci->sqlPacjenci().locate("ID", 2);
     Form_Pacjenci->btnOKClick();
   });
+  // WÓJCIK has 08:10 with the same doctor: booked anyway, as a second visit.
+  t.komunikaty->odpowiedzi << true;
   Gdy(Form_EdycjaWizyty, [] { Form_EdycjaWizyty->btnOK->click(); });
   a().aWizytaNowa->trigger();
   ASSERT_EQ(godzinaWizyty(a(), "100"), "08:20");

@@ -236,9 +236,11 @@ TEST_F(EdycjaWizyty, EnterOrEscOnTheTakenTimeQuestionKeepsTheEditorOnTheTime) {
     int klawisz;  // 0: a click on "Nie"
     bool zapisana;
   } przypadki[] = {{"Enter", Qt::Key_Return, false}, {"Esc", Qt::Key_Escape, false}, {"Nie", 0, true}};
+  // A patient with no other visit that day, so no second question follows.
+  t.baza.wykonaj({"insert into PACJENCI (ID, NAZWISKO, IMIE, PESEL, AKTYW) values (3, 'LIS', 'EWA', '', 'T')"});
   for (const Przypadek& p : przypadki) {
     SCOPED_TRACE(p.opis);
-    wybierzPacjenta(2);
+    wybierzPacjenta(3);
     QString tytul;
     bool otwartyPoPytaniu = false;
     QWidget* fokus = nullptr;
@@ -335,6 +337,34 @@ TEST_F(EdycjaWizyty, AVisitMovedToAnotherDateSetsThePickerYellow) {
     ed().reject();
   });
   EXPECT_EQ(w("select DATA from WIZYTY where ID = 12").toDate(), jutro);
+}
+
+TEST_F(EdycjaWizyty, ATypedDateIsStoredAndAnImpossibleOneRefused) {
+  const QDate wpisana(2028, 2, 29);
+  edytuj("12", [&] {
+    // The date field has the focus at its first digit: typing through the mask replaces the date.
+    ASSERT_EQ(ed().focusWidget(), ed().DBEdit1);
+    EXPECT_EQ(ed().DBEdit1->cursorPosition(), 0);
+    // 29-02 typed before a year without it is kept as typed and refused on OK.
+    QTest::keyClicks(ed().DBEdit1, "29022027");
+    EXPECT_EQ(ed().DBEdit1->text(), "29-02-2027");
+    EXPECT_EQ(tlo(ed().DBEdit1), Kolory::NieDzisiaj);
+    t.komunikaty->wyczysc();
+    ed().btnOK->click();
+    EXPECT_TRUE(ed().isVisible());
+    EXPECT_EQ(t.komunikaty->teksty(), QStringList{"Niepoprawna data."});
+    EXPECT_EQ(t.komunikaty->ileSygnalow(), 1);
+    EXPECT_EQ(ed().focusWidget(), ed().DBEdit1);
+    // Corrected to a leap year, it is stored.
+    ed().DBEdit1->setCursorPosition(6);
+    QTest::keyClicks(ed().DBEdit1, "2028");
+    EXPECT_EQ(ed().DBEdit1->text(), "29-02-2028");
+    t.komunikaty->wyczysc();
+    ed().btnOK->click();
+    EXPECT_FALSE(ed().isVisible()) << t.komunikaty->ostatni().toStdString();
+  });
+  EXPECT_EQ(w("select DATA from WIZYTY where ID = 12").toDate(), wpisana);
+  EXPECT_EQ(okno().DateTimePicker1->date(), wpisana);
 }
 
 TEST_F(EdycjaWizyty, EnterAndDoubleClickOpenTheVisitOrANewOneAtTheRow) {
