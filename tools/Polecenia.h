@@ -12,6 +12,7 @@ int PolecenieEksportWizyt(const QStringList& args);
 int PolecenieEksportDeklaracji(const QStringList& args);
 int PolecenieDemo(const QStringList& args);
 int PolecenieGrafik(const QStringList& args);
+int PoleceniePacjenci(const QStringList& args);
 int PolecenieHistoriaWizyt(const QStringList& args);
 // Exit code 0 when no PESEL is held twice, 1 when some are (listed).
 int PolecenieDuplikatyPesel(const QStringList& args);

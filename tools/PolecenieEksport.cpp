@@ -12,9 +12,9 @@
 
 #include <QFile>
 
-using BudowaPodgladu = PodgladEksportu (*)(Connection&, int, int, const SzablonKolumn&);
+using Eksportuj = PodgladEksportu (*)(Connection&, int, int, const SzablonKolumn&, const WierszEksportu&);
 
-static int Eksport(const QStringList& args, const char* plikSzablonu, BudowaPodgladu podglad, const char* czego) {
+static int Eksport(const QStringList& args, const char* plikSzablonu, Eksportuj eksportuj, const char* czego) {
   int rok = 0, miesiac = 0;
   if (args.size() != 2 || !RozbierzMiesiacEksportu(args.at(0), rok, miesiac)) {
     Admin::err() << "Podaj miesiąc jako RRRR-MM (rok " << RokEksportuOd << "-" << RokEksportuDo
@@ -33,24 +33,30 @@ static int Eksport(const QStringList& args, const char* plikSzablonu, BudowaPodg
     return 3;
   }
   const SzablonKolumn szablon = CzytajSzablonKolumn(sciezkaSzablonu);
-  PodgladEksportu wynik;
+  // Lines go to the file as they are made; the old file is replaced only
+  // when all of them are written.
+  ZapisEksportuCSV plik(args.at(1), szablon);
+  qsizetype wierszy = 0;
   try {
     Connection polaczenie;
     Admin::Polacz(polaczenie, stan);
-    wynik = podglad(polaczenie, rok, miesiac, szablon);
+    eksportuj(polaczenie, rok, miesiac, szablon, [&](const QStringList& komorki) {
+      plik.wiersz(komorki);
+      ++wierszy;
+    });
   } catch (const DbError& e) {
     Admin::err() << e.message() << Qt::endl;
     return 4;
   }
-  ZapiszEksportCSV(args.at(1), szablon, wynik.wiersze);
-  Admin::out() << "Zapisano " << wynik.wiersze.size() << ' ' << czego << " do pliku " << args.at(1) << Qt::endl;
+  plik.zakoncz();
+  Admin::out() << "Zapisano " << wierszy << ' ' << czego << " do pliku " << args.at(1) << Qt::endl;
   return 0;
 }
 
 int PolecenieEksportWizyt(const QStringList& args) {
-  return Eksport(args, PlikKolumnWizyt, PodgladEksportuWizyt, "wierszy wizyt");
+  return Eksport(args, PlikKolumnWizyt, EksportujWizyty, "wierszy wizyt");
 }
 
 int PolecenieEksportDeklaracji(const QStringList& args) {
-  return Eksport(args, PlikKolumnDeklaracji, PodgladEksportuDeklaracji, "wierszy deklaracji");
+  return Eksport(args, PlikKolumnDeklaracji, EksportujDeklaracje, "wierszy deklaracji");
 }

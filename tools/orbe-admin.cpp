@@ -26,6 +26,9 @@ static const Admin::Polecenie kPolecenia[] = {
      "wypełnia pustą bazę danymi demonstracyjnymi: lekarze, harmonogramy, porady, badania, pacjenci, wizyty",
      PolecenieDemo},
     {"grafik", "RRRR-MM-DD ID_LEKARZA", "wypisuje dzień lekarza tak, jak pokazuje go siatka wizyt", PolecenieGrafik},
+    {"pacjenci", "[--filtr TEKST] [--strona N] [--usunieci]",
+     "wypisuje stronę listy pacjentów tak, jak pokazuje ją okno: wiersz wyników, potem ID, nazwisko i imię, PESEL",
+     PoleceniePacjenci},
     {"historia-wizyt", "RRRR-MM-DD [ID_LEKARZA]",
      "kto i kiedy dodał, przesunął lub usunął wizyty tego dnia (czas, zdarzenie, wizyta, stanowisko, użytkownik, "
      "przed: data, godzina, lekarz, pacjent, po: data, godzina, lekarz, pacjent; kolumny rozdzielone tabulatorem)",

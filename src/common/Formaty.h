@@ -10,7 +10,18 @@
 namespace Formaty {
 
 inline QString data(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd-MM-yyyy")) : QString(); }
-inline QString dataEksportu(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("yyyy-MM-dd")) : QString(); }
+// "yyyy-MM-dd" put together by hand: the exports write it tens of thousands of times.
+inline QString dataEksportu(const QDate& d) {
+  if (!d.isValid()) return {};
+  int r = d.year(), m = d.month(), dz = d.day();
+  if (r < 0 || r > 9999) return d.toString(QStringLiteral("yyyy-MM-dd"));
+  const char16_t t[10] = {char16_t(u'0' + r / 1000), char16_t(u'0' + r / 100 % 10), char16_t(u'0' + r / 10 % 10),
+                          char16_t(u'0' + r % 10),   u'-',
+                          char16_t(u'0' + m / 10),   char16_t(u'0' + m % 10),
+                          u'-',                      char16_t(u'0' + dz / 10),
+                          char16_t(u'0' + dz % 10)};
+  return QString(reinterpret_cast<const QChar*>(t), 10);
+}
 inline QString godzina(const QTime& t) { return t.isValid() ? CzasDnia::TekstGodziny(CzasDnia::MinutaZCzasu(t)) : QString(); }
 
 // The input mask of a typed date: two digits, "-", two digits, "-", four digits.

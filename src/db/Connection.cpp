@@ -22,6 +22,10 @@ struct Connection::Impl {
 
 namespace {
 
+constexpr const char* kEmbedded = "Providers=Engine12";
+// 8 KB pages: 128 MB.
+constexpr int kEmbeddedCachePages = 16384;
+
 struct Dpb {
   QByteArray user, password, charset = "WIN1250", role;
 };
@@ -50,6 +54,11 @@ IAttachment* attach(const QString& database, const Dpb& p, const char* providers
     if (!p.charset.isEmpty()) dpb->insertString(st, isc_dpb_lc_ctype, p.charset.constData());
     if (!p.role.isEmpty()) dpb->insertString(st, isc_dpb_sql_role_name, p.role.constData());
     if (providers) dpb->insertString(st, isc_dpb_config, providers);
+    // The embedded engine is this program's own: a page cache that holds the
+    // register's indexes, so that writing many patients (an import, the demo)
+    // does not write the same pages out again and again. A server keeps its
+    // own setting.
+    if (providers && std::strcmp(providers, kEmbedded) == 0) dpb->insertInt(st, isc_dpb_num_buffers, kEmbeddedCachePages);
     if (forcedWrites >= 0) dpb->insertInt(st, isc_dpb_force_write, forcedWrites);
     if (create) {
       dpb->insertInt(st, isc_dpb_force_write, 0);
@@ -105,7 +114,6 @@ void Connection::open(const QString& database, const QStringList& params, Access
   }
   const Dpb p = parseParams(params);
   const char* loopback = "Providers=Loopback";
-  const char* engine = "Providers=Engine12";
   IAttachment* a = nullptr;
   const char* used = nullptr;
   if (isRemoteName(database) || access == Access::Server) {
@@ -113,7 +121,7 @@ void Connection::open(const QString& database, const QStringList& params, Access
     a = attach(database, p, used, false);
   } else if (access == Access::Embedded) {
     try {
-      used = engine;
+      used = kEmbedded;
       a = attach(database, p, used, false);
     } catch (const DbError& e) {
       throw fb::explainEmbeddedLock(e);
@@ -126,7 +134,7 @@ void Connection::open(const QString& database, const QStringList& params, Access
       // No local server answered: the embedded engine opens the file itself.
       if (!isNetworkFailure(viaServer)) throw;
       try {
-        used = engine;
+        used = kEmbedded;
         a = attach(database, p, used, false);
       } catch (const DbError& e) {
         throw fb::explainEmbeddedLock(e);
@@ -152,7 +160,7 @@ void Connection::open(const QString& database, const QStringList& params, Access
 Connection::Target Connection::target() const {
   if (!isOpen()) throw DbError(QStringLiteral("Brak połączenia z bazą danych."));
   Target t{database_, params_, Access::Auto, sessionVariables_};
-  if (providers_) t.access = std::strcmp(providers_, "Providers=Engine12") == 0 ? Access::Embedded : Access::Server;
+  if (providers_) t.access = std::strcmp(providers_, kEmbedded) == 0 ? Access::Embedded : Access::Server;
   return t;
 }
 
@@ -213,12 +221,12 @@ void Connection::rollbackRetaining() {
 }
 
 void Connection::createDatabase(const QString& path, const QStringList& params) {
-  fb::Ref<IAttachment> a(attach(path, parseParams(params), "Providers=Engine12", true));
+  fb::Ref<IAttachment> a(attach(path, parseParams(params), kEmbedded, true));
   a.finish([](IAttachment* p, ThrowStatusWrapper* st) { p->detach(st); });
 }
 
 void Connection::setForcedWrites(const QString& path, const QStringList& params, bool on) {
-  fb::Ref<IAttachment> a(attach(path, parseParams(params), "Providers=Engine12", false, on ? 1 : 0));
+  fb::Ref<IAttachment> a(attach(path, parseParams(params), kEmbedded, false, on ? 1 : 0));
   a.finish([](IAttachment* p, ThrowStatusWrapper* st) { p->detach(st); });
 }
 

@@ -27,6 +27,8 @@ Dataset::Dataset(Connection& connection, QObject* parent) : QObject(parent), con
 Dataset::~Dataset() = default;
 
 void Dataset::setSelectSql(const QString& sql) {
+  // The same text keeps its prepared statement (a list rebuilt page by page).
+  if (sql == selectSql_ && select_) return;
   selectSql_ = sql;
   select_.reset();
 }

@@ -36,6 +36,7 @@ class Dataset : public QObject {
   ~Dataset() override;
 
   void setSelectSql(const QString& sql);
+  const QString& selectSql() const { return selectSql_; }
   void setInsertSql(const QString& sql);
   void setUpdateSql(const QString& sql);
   void setDeleteSql(const QString& sql);

@@ -1,13 +1,34 @@
 #include "db/NamedParams.h"
 
+#include <QRegularExpression>
+
 static bool isNameChar(QChar c) { return c.isLetterOrNumber() || c == u'_' || c == u'$'; }
+
+static bool isBlock(const QString& sql) {
+  static const QRegularExpression block(QStringLiteral("^\\s*EXECUTE\\s+BLOCK\\b"),
+                                        QRegularExpression::CaseInsensitiveOption);
+  return block.match(sql).hasMatch();
+}
 
 NamedSql rewriteNamedParams(const QString& sql) {
   NamedSql out;
   out.sql.reserve(sql.size());
   const qsizetype n = sql.size();
+  // In an EXECUTE BLOCK only the header holds parameters: from its AS on,
+  // :name is one of the block's own variables.
+  const bool block = isBlock(sql);
+  int depth = 0;
   for (qsizetype i = 0; i < n; ++i) {
     const QChar c = sql.at(i);
+    if (block) {
+      if (c == u'(') ++depth;
+      else if (c == u')') --depth;
+      else if (depth == 0 && (c == u'A' || c == u'a') && i + 1 < n && (sql.at(i + 1) == u'S' || sql.at(i + 1) == u's') &&
+               (i == 0 || !isNameChar(sql.at(i - 1))) && (i + 2 >= n || !isNameChar(sql.at(i + 2)))) {
+        out.sql += QStringView(sql).mid(i);
+        break;
+      }
+    }
     if (c == u'\'' || c == u'"') {
       // Copy the quoted text whole; a doubled quote stays inside it.
       qsizetype j = i + 1;

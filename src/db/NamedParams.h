@@ -1,7 +1,9 @@
 #pragma once
 // Rewrites SQL with :named parameters into positional "?" markers, once per
 // statement. Quoted text ('...', "..."), -- and /* */ comments are skipped, so a
-// ':' inside them is left alone; one name may stand several times.
+// ':' inside them is left alone; one name may stand several times. In an
+// EXECUTE BLOCK only the header before its AS is read: the body's :name are
+// the block's own variables.
 #include <QString>
 #include <QStringList>
 

@@ -19,9 +19,8 @@ constexpr unsigned kCharsetUtf8 = 4;
 constexpr unsigned kCharsetOctets = 1;
 
 QString decodeText(const char* p, int len, unsigned charset) {
-  const QByteArray bytes(p, len);
-  if (charset == kCharsetUtf8) return QString::fromUtf8(bytes);
-  return Win1250::odkoduj(bytes);
+  if (charset == kCharsetUtf8) return QString::fromUtf8(p, len);
+  return Win1250::odkoduj(p, len);
 }
 
 FieldInfo::Type typeOf(unsigned t, int scale) {
@@ -49,15 +48,69 @@ FieldInfo::Type typeOf(unsigned t, int scale) {
   }
 }
 
+// Firebird's dates count days from 17 November 1858 (Julian day 2400001),
+// its times ten-thousandths of a second from midnight.
+constexpr qint64 kJulianDayOfDateZero = 2400001;
+
+QDate dateOf(ISC_DATE d) { return QDate::fromJulianDay(kJulianDayOfDateZero + d); }
+
+QTime timeOf(ISC_TIME t) {
+  const unsigned ms = t / 10;
+  return QTime(static_cast<int>(ms / 3600000), static_cast<int>(ms / 60000 % 60), static_cast<int>(ms / 1000 % 60),
+               static_cast<int>(ms % 1000));
+}
+
+ISC_DATE dateCode(const QDate& d) { return static_cast<ISC_DATE>(d.toJulianDay() - kJulianDayOfDateZero); }
+
+ISC_TIME timeCode(const QTime& t) { return static_cast<ISC_TIME>(t.msecsSinceStartOfDay()) * 10; }
+
 double scaled(qint64 v, int scale) {
   double d = static_cast<double>(v);
   for (int i = 0; i < -scale; ++i) d /= 10.0;
   return d;
 }
+
+// How a bound value travels: each kind has its own message type, a null keeps
+// the server's, and text is VARCHAR WIN1250 so the server converts it.
+enum class Kind : unsigned char { Null, Int32, Int64, Double, Date, Time, Timestamp, Text };
+
+Kind kindOf(const QVariant& v) {
+  if (!v.isValid() || v.isNull()) return Kind::Null;
+  switch (v.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Bool:
+      return Kind::Int32;
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+      return Kind::Int64;
+    case QMetaType::Double:
+    case QMetaType::Float:
+      return Kind::Double;
+    case QMetaType::QDate:
+      return Kind::Date;
+    case QMetaType::QTime:
+      return Kind::Time;
+    case QMetaType::QDateTime:
+      return Kind::Timestamp;
+    default:
+      return Kind::Text;
+  }
+}
+
+// Characters of a text value (bytes once encoded are never more).
+unsigned textLength(const QVariant& v) {
+  if (v.typeId() == QMetaType::QString) return static_cast<unsigned>(static_cast<const QString*>(v.constData())->size());
+  return static_cast<unsigned>(v.toString().size());
+}
+
 }  // namespace
 
 struct Statement::Impl {
   fb::Ref<IStatement> stmt;
+  fb::Ref<IMessageMetadata> inServer;
   fb::Ref<IMessageMetadata> outMeta;
   quint64 generation = 0;
   bool cursor = false;
@@ -68,6 +121,29 @@ struct Statement::Impl {
     unsigned subType;
   };
   QVector<Out> out;
+  unsigned outLength = 0;
+  unsigned stride = 0;  // a row's place in the buffer, rounded up for alignment
+  bool hasBlob = false;
+
+  // The input message as laid out for the last kinds of values bound.
+  struct In {
+    Kind kind;
+    unsigned type, offset, nullOffset, length;
+  };
+  QVector<unsigned> serverLength;  // the server's length of each input position
+  QVector<In> in;
+  fb::Ref<IMessageMetadata> inMeta;
+  QByteArray inBuf;
+  QByteArray scratch;
+
+  // The rows in blocks of whole messages (no row is ever moved once fetched).
+  QList<QByteArray> blocks;
+  int rowsPerBlock = 1;
+  QList<QVariant> blobs;    // blob values, their slot holds the index
+
+  const char* row(int r) const {
+    return blocks[r / rowsPerBlock].constData() + static_cast<qsizetype>(r % rowsPerBlock) * stride;
+  }
 };
 
 Statement::Statement(Connection& connection, QString sql) : connection_(connection), d_(std::make_unique<Impl>()) {
@@ -85,33 +161,81 @@ Statement::~Statement() {
 void Statement::setSql(QString sql) {
   sql_ = std::move(sql);
   named_ = rewriteNamedParams(sql_);
+  // Values bound so far follow their names into the new text.
+  QVector<Param> old = std::move(params_);
+  old += std::move(otherParams_);
+  params_.clear();
+  otherParams_.clear();
+  positions_.clear();
+  for (const QString& name : std::as_const(named_.names)) {
+    int i = 0;
+    while (i < params_.size() && params_[i].name != name) ++i;
+    if (i == params_.size()) params_.append({name, {}});
+    positions_.append(i);
+  }
+  for (Param& p : old) {
+    if (!p.value.isValid()) continue;
+    const int i = paramIndex(p.name);
+    if (i >= 0) params_[i].value = std::move(p.value);
+    else otherParams_.append(std::move(p));
+  }
   d_->stmt.reset();
+  d_->inServer.reset();
   d_->outMeta.reset();
+  d_->inMeta.reset();
+  d_->in.clear();
   d_->generation = 0;
   d_->fields.clear();
 }
 
-bool Statement::hasParam(const QString& name) const { return named_.names.contains(name.toUpper()); }
+int Statement::paramIndex(const QString& name) const {
+  for (int i = 0; i < params_.size(); ++i)
+    if (params_[i].name.compare(name, Qt::CaseInsensitive) == 0) return i;
+  return -1;
+}
 
-void Statement::setParam(const QString& name, const QVariant& value) { values_.insert(name.toUpper(), value); }
+void Statement::setParam(const QString& name, const QVariant& value) {
+  const int i = paramIndex(name);
+  if (i >= 0) {
+    params_[i].value = value;
+    return;
+  }
+  for (Param& p : otherParams_)
+    if (p.name.compare(name, Qt::CaseInsensitive) == 0) {
+      p.value = value;
+      return;
+    }
+  otherParams_.append({name.toUpper(), value});
+}
+
+void Statement::clearParams() {
+  for (Param& p : params_) p.value.clear();
+  otherParams_.clear();
+}
 
 void Statement::prepare() {
   if (d_->stmt && d_->generation == connection_.generation()) return;
   // A statement prepared on an earlier attachment died with it.
-  if (d_->stmt) {
-    d_->stmt.reset();
-    d_->outMeta.reset();
-  }
+  d_->stmt.reset();
+  d_->inServer.reset();
+  d_->outMeta.reset();
+  d_->inMeta.reset();
+  d_->in.clear();
   fb::call([&](ThrowStatusWrapper* st) {
     const QByteArray text = Win1250::zakoduj(named_.sql);
     d_->stmt.reset(connection_.attachment()->prepare(st, connection_.transaction(), text.size(), text.constData(), 3,
                                                      IStatement::PREPARE_PREFETCH_METADATA));
     d_->cursor = (d_->stmt->getFlags(st) & IStatement::FLAG_HAS_CURSOR) != 0;
+    d_->inServer.reset(d_->stmt->getInputMetadata(st));
+    const unsigned nIn = d_->inServer->getCount(st);
+    d_->serverLength.resize(nIn);
+    for (unsigned i = 0; i < nIn; ++i) d_->serverLength[i] = d_->inServer->getLength(st, i);
     d_->outMeta.reset(d_->stmt->getOutputMetadata(st));
     IMessageMetadata* m = d_->outMeta.get();
     const unsigned n = m->getCount(st);
     d_->fields.clear();
     d_->out.clear();
+    d_->hasBlob = false;
     for (unsigned i = 0; i < n; ++i) {
       FieldInfo f;
       const char* alias = m->getAlias(st, i);
@@ -123,7 +247,11 @@ void Statement::prepare() {
       d_->fields.append(f);
       d_->out.append({t, m->getCharSet(st, i), m->getOffset(st, i), m->getNullOffset(st, i), m->getLength(st, i), scale,
                       static_cast<unsigned>(m->getSubType(st, i))});
+      d_->hasBlob = d_->hasBlob || t == SQL_BLOB;
     }
+    d_->outLength = m->getMessageLength(st);
+    d_->stride = (d_->outLength + 7) & ~7u;
+    d_->rowsPerBlock = std::max(1, static_cast<int>((256 * 1024) / std::max(1u, d_->stride)));
   });
   d_->generation = connection_.generation();
 }
@@ -154,13 +282,120 @@ int Statement::fieldIndex(const QString& name) const {
   return -1;
 }
 
-QVariant Statement::value(const QString& name) const {
-  const int i = fieldIndex(name);
-  if (i < 0 || rows_.isEmpty()) return {};
-  return rows_.first().at(i);
+bool Statement::isNullAt(int row, int column) const {
+  if (row < 0 || row >= rowCount_ || column < 0 || column >= d_->out.size()) return true;
+  return *reinterpret_cast<const short*>(d_->row(row) + d_->out[column].nullOffset) != 0;
 }
 
-static QString readBlob(ThrowStatusWrapper* st, Connection& c, ISC_QUAD* id, unsigned charset) {
+QVariant Statement::valueAt(int row, int column) const {
+  if (isNullAt(row, column)) return {};
+  const Impl::Out& o = d_->out[column];
+  const char* p = d_->row(row) + o.offset;
+  switch (o.type) {
+    case SQL_SHORT: {
+      qint16 x;
+      std::memcpy(&x, p, 2);
+      return o.scale < 0 ? QVariant(scaled(x, o.scale)) : QVariant(static_cast<int>(x));
+    }
+    case SQL_LONG: {
+      qint32 x;
+      std::memcpy(&x, p, 4);
+      return o.scale < 0 ? QVariant(scaled(x, o.scale)) : QVariant(static_cast<int>(x));
+    }
+    case SQL_INT64: {
+      qint64 x;
+      std::memcpy(&x, p, 8);
+      return o.scale < 0 ? QVariant(scaled(x, o.scale)) : QVariant(static_cast<qlonglong>(x));
+    }
+    case SQL_FLOAT: {
+      float x;
+      std::memcpy(&x, p, 4);
+      return static_cast<double>(x);
+    }
+    case SQL_DOUBLE:
+    case SQL_D_FLOAT: {
+      double x;
+      std::memcpy(&x, p, 8);
+      return x;
+    }
+    case SQL_TEXT: {
+      // CHAR columns come padded with blanks.
+      int len = static_cast<int>(o.length);
+      if (o.charset == kCharsetUtf8) {
+        QString s = decodeText(p, len, o.charset);
+        while (!s.isEmpty() && s.back() == u' ') s.chop(1);
+        return s;
+      }
+      while (len > 0 && p[len - 1] == ' ') --len;
+      return decodeText(p, len, o.charset);
+    }
+    case SQL_VARYING: {
+      quint16 len;
+      std::memcpy(&len, p, 2);
+      return o.charset == kCharsetOctets ? QVariant(QByteArray(p + 2, len)) : QVariant(decodeText(p + 2, len, o.charset));
+    }
+    case SQL_TYPE_DATE: {
+      ISC_DATE x;
+      std::memcpy(&x, p, 4);
+      return dateOf(x);
+    }
+    case SQL_TYPE_TIME: {
+      ISC_TIME x;
+      std::memcpy(&x, p, 4);
+      return timeOf(x);
+    }
+    case SQL_TIMESTAMP: {
+      ISC_TIMESTAMP x;
+      std::memcpy(&x, p, 8);
+      return QDateTime(dateOf(x.timestamp_date), timeOf(x.timestamp_time));
+    }
+    case SQL_BOOLEAN:
+      return *reinterpret_cast<const unsigned char*>(p) != 0;
+    case SQL_BLOB: {
+      qint32 i;
+      std::memcpy(&i, p, 4);
+      return d_->blobs.value(i);
+    }
+    default:
+      return {};
+  }
+}
+
+QString Statement::textAt(int row, int column) const {
+  if (isNullAt(row, column)) return {};
+  const Impl::Out& o = d_->out[column];
+  const char* p = d_->row(row) + o.offset;
+  if (o.type == SQL_VARYING && o.charset != kCharsetOctets && o.charset != kCharsetUtf8) {
+    quint16 len;
+    std::memcpy(&len, p, 2);
+    return Win1250::odkoduj(p + 2, len);
+  }
+  return valueAt(row, column).toString();
+}
+
+const QList<Row>& Statement::rows() const {
+  if (!rowsMade_) {
+    rows_.clear();
+    rows_.reserve(rowCount_);
+    const int n = static_cast<int>(d_->out.size());
+    for (int r = 0; r < rowCount_; ++r) {
+      Row row(n);
+      for (int c = 0; c < n; ++c) row[c] = valueAt(r, c);
+      rows_.append(std::move(row));
+    }
+    rowsMade_ = true;
+  }
+  return rows_;
+}
+
+QList<Row> Statement::takeRows() {
+  rows();
+  return std::move(rows_);
+}
+
+QVariant Statement::value(const QString& name) const { return valueAt(0, fieldIndex(name)); }
+
+static QVariant readBlob(ThrowStatusWrapper* st, Connection& c, ISC_QUAD* id, unsigned charset) {
   fb::Ref<IBlob> blob(c.attachment()->openBlob(st, c.transaction(), id, 0, nullptr));
   QByteArray bytes;
   char buf[8192];
@@ -174,226 +409,194 @@ static QString readBlob(ThrowStatusWrapper* st, Connection& c, ISC_QUAD* id, uns
   return decodeText(bytes.constData(), bytes.size(), charset);
 }
 
+void Statement::bindInput() {
+  const int n = static_cast<int>(positions_.size());
+  // Lay the message out again only when a position changes kind or a text
+  // outgrows its place.
+  bool same = d_->inMeta && d_->in.size() == n;
+  for (int i = 0; same && i < n; ++i) {
+    const QVariant& v = params_[positions_[i]].value;
+    const Kind k = kindOf(v);
+    same = k == d_->in[i].kind && (k != Kind::Text || textLength(v) <= d_->in[i].length);
+  }
+  fb::call([&](ThrowStatusWrapper* st) {
+    const unsigned nIn = d_->inServer->getCount(st);
+    if (!same) {
+      fb::Ref<IMetadataBuilder> builder(d_->inServer->getBuilder(st));
+      QVector<Impl::In> in(static_cast<int>(nIn));
+      for (unsigned i = 0; i < nIn; ++i) {
+        const QVariant v = static_cast<int>(i) < n ? params_[positions_[i]].value : QVariant();
+        const Kind k = kindOf(v);
+        in[i].kind = k;
+        switch (k) {
+          case Kind::Null:
+            break;
+          case Kind::Int32:
+            builder->setType(st, i, SQL_LONG);
+            builder->setLength(st, i, 4);
+            builder->setScale(st, i, 0);
+            break;
+          case Kind::Int64:
+            builder->setType(st, i, SQL_INT64);
+            builder->setLength(st, i, 8);
+            builder->setScale(st, i, 0);
+            break;
+          case Kind::Double:
+            builder->setType(st, i, SQL_DOUBLE);
+            builder->setLength(st, i, 8);
+            builder->setScale(st, i, 0);
+            break;
+          case Kind::Date:
+            builder->setType(st, i, SQL_TYPE_DATE);
+            builder->setLength(st, i, 4);
+            break;
+          case Kind::Time:
+            builder->setType(st, i, SQL_TYPE_TIME);
+            builder->setLength(st, i, 4);
+            break;
+          case Kind::Timestamp:
+            builder->setType(st, i, SQL_TIMESTAMP);
+            builder->setLength(st, i, 8);
+            break;
+          case Kind::Text: {
+            // Room for the longest of this value and the server's own length.
+            const unsigned need = std::max<unsigned>({1u, textLength(v), d_->serverLength[i]});
+            builder->setType(st, i, SQL_VARYING);
+            builder->setLength(st, i, std::min<unsigned>(need, 32765));
+            builder->setCharSet(st, i, kCharsetWin1250);
+            builder->setScale(st, i, 0);
+            break;
+          }
+        }
+      }
+      d_->inMeta.reset(builder->getMetadata(st));
+      for (unsigned i = 0; i < nIn; ++i) {
+        in[i].type = d_->inMeta->getType(st, i);
+        in[i].offset = d_->inMeta->getOffset(st, i);
+        in[i].nullOffset = d_->inMeta->getNullOffset(st, i);
+        in[i].length = d_->inMeta->getLength(st, i);
+      }
+      d_->in = std::move(in);
+      d_->inBuf = QByteArray(static_cast<int>(d_->inMeta->getMessageLength(st)), '\0');
+    }
+  });
+
+  char* base = d_->inBuf.data();
+  for (int i = 0; i < d_->in.size(); ++i) {
+    const Impl::In& m = d_->in[i];
+    const QVariant& v = i < n ? params_[positions_[i]].value : QVariant();
+    short* null = reinterpret_cast<short*>(base + m.nullOffset);
+    char* p = base + m.offset;
+    if (m.kind == Kind::Null) {
+      *null = -1;
+      continue;
+    }
+    *null = 0;
+    switch (m.kind) {
+      case Kind::Int32: {
+        const ISC_LONG x = v.toInt();
+        std::memcpy(p, &x, 4);
+        break;
+      }
+      case Kind::Int64: {
+        const ISC_INT64 x = v.toLongLong();
+        std::memcpy(p, &x, 8);
+        break;
+      }
+      case Kind::Double: {
+        const double x = v.toDouble();
+        std::memcpy(p, &x, 8);
+        break;
+      }
+      case Kind::Date: {
+        const ISC_DATE x = dateCode(v.toDate());
+        std::memcpy(p, &x, 4);
+        break;
+      }
+      case Kind::Time: {
+        const ISC_TIME x = timeCode(v.toTime());
+        std::memcpy(p, &x, 4);
+        break;
+      }
+      case Kind::Timestamp: {
+        const QDateTime dt = v.toDateTime();
+        ISC_TIMESTAMP x;
+        x.timestamp_date = dateCode(dt.date());
+        x.timestamp_time = timeCode(dt.time());
+        std::memcpy(p, &x, 8);
+        break;
+      }
+      case Kind::Text: {
+        d_->scratch.clear();
+        if (v.typeId() == QMetaType::QString) Win1250::dopiszZakodowane(d_->scratch, *static_cast<const QString*>(v.constData()));
+        else Win1250::dopiszZakodowane(d_->scratch, v.toString());
+        const short len = static_cast<short>(d_->scratch.size());
+        std::memcpy(p, &len, 2);
+        std::memcpy(p + 2, d_->scratch.constData(), len);
+        break;
+      }
+      case Kind::Null:
+        break;
+    }
+  }
+}
+
 void Statement::execute() {
   prepare();
   rows_.clear();
+  rowsMade_ = true;
+  rowCount_ = 0;
+  d_->blocks.clear();
+  d_->blobs.clear();
   affected_ = 0;
+  bindInput();
   fb::call([&](ThrowStatusWrapper* st) {
-    // Input message: each parameter typed after the value bound to it, so the
-    // server converts and reports anything that does not fit.
-    fb::Ref<IMessageMetadata> inServer(d_->stmt->getInputMetadata(st));
-    const unsigned nIn = inServer->getCount(st);
-    QVector<QByteArray> texts(nIn);
-    fb::Ref<IMetadataBuilder> builder(inServer->getBuilder(st));
-    for (unsigned i = 0; i < nIn; ++i) {
-      const QVariant v = i < static_cast<unsigned>(named_.names.size()) ? values_.value(named_.names[i]) : QVariant();
-      if (!v.isValid() || v.isNull()) continue;
-      switch (v.typeId()) {
-        case QMetaType::Int:
-        case QMetaType::UInt:
-        case QMetaType::Short:
-        case QMetaType::UShort:
-        case QMetaType::Bool:
-          builder->setType(st, i, SQL_LONG);
-          builder->setLength(st, i, 4);
-          builder->setScale(st, i, 0);
-          break;
-        case QMetaType::LongLong:
-        case QMetaType::ULongLong:
-          builder->setType(st, i, SQL_INT64);
-          builder->setLength(st, i, 8);
-          builder->setScale(st, i, 0);
-          break;
-        case QMetaType::Double:
-        case QMetaType::Float:
-          builder->setType(st, i, SQL_DOUBLE);
-          builder->setLength(st, i, 8);
-          builder->setScale(st, i, 0);
-          break;
-        case QMetaType::QDate:
-          builder->setType(st, i, SQL_TYPE_DATE);
-          builder->setLength(st, i, 4);
-          break;
-        case QMetaType::QTime:
-          builder->setType(st, i, SQL_TYPE_TIME);
-          builder->setLength(st, i, 4);
-          break;
-        case QMetaType::QDateTime:
-          builder->setType(st, i, SQL_TIMESTAMP);
-          builder->setLength(st, i, 8);
-          break;
-        default:
-          texts[i] = Win1250::zakoduj(v.toString());
-          builder->setType(st, i, SQL_VARYING);
-          builder->setLength(st, i, std::max<unsigned>(1, texts[i].size()));
-          builder->setCharSet(st, i, kCharsetWin1250);
-          builder->setScale(st, i, 0);
-          break;
-      }
-    }
-    fb::Ref<IMessageMetadata> inMeta(builder->getMetadata(st));
-    QByteArray inBuf(static_cast<int>(inMeta->getMessageLength(st)), '\0');
-    for (unsigned i = 0; i < nIn; ++i) {
-      const QVariant v = i < static_cast<unsigned>(named_.names.size()) ? values_.value(named_.names[i]) : QVariant();
-      char* base = inBuf.data();
-      short* null = reinterpret_cast<short*>(base + inMeta->getNullOffset(st, i));
-      char* p = base + inMeta->getOffset(st, i);
-      if (!v.isValid() || v.isNull()) {
-        *null = -1;
-        continue;
-      }
-      *null = 0;
-      switch (inMeta->getType(st, i)) {
-        case SQL_LONG: {
-          const ISC_LONG x = v.toInt();
-          std::memcpy(p, &x, 4);
-          break;
-        }
-        case SQL_INT64: {
-          const ISC_INT64 x = v.toLongLong();
-          std::memcpy(p, &x, 8);
-          break;
-        }
-        case SQL_DOUBLE: {
-          const double x = v.toDouble();
-          std::memcpy(p, &x, 8);
-          break;
-        }
-        case SQL_TYPE_DATE: {
-          const QDate d = v.toDate();
-          const ISC_DATE x = fb::util()->encodeDate(d.year(), d.month(), d.day());
-          std::memcpy(p, &x, 4);
-          break;
-        }
-        case SQL_TYPE_TIME: {
-          const QTime t = v.toTime();
-          const ISC_TIME x = fb::util()->encodeTime(t.hour(), t.minute(), t.second(), t.msec() * 10);
-          std::memcpy(p, &x, 4);
-          break;
-        }
-        case SQL_TIMESTAMP: {
-          const QDateTime dt = v.toDateTime();
-          ISC_TIMESTAMP x;
-          x.timestamp_date = fb::util()->encodeDate(dt.date().year(), dt.date().month(), dt.date().day());
-          x.timestamp_time =
-              fb::util()->encodeTime(dt.time().hour(), dt.time().minute(), dt.time().second(), dt.time().msec() * 10);
-          std::memcpy(p, &x, 8);
-          break;
-        }
-        default: {
-          const short len = static_cast<short>(texts[i].size());
-          std::memcpy(p, &len, 2);
-          std::memcpy(p + 2, texts[i].constData(), len);
-          break;
-        }
-      }
-    }
-
     IMessageMetadata* outMeta = d_->outMeta.get();
-    QByteArray outBuf(static_cast<int>(outMeta->getMessageLength(st)), '\0');
-    auto decodeRow = [&]() {
-      Row row(d_->out.size());
-      const char* base = outBuf.constData();
-      for (int i = 0; i < d_->out.size(); ++i) {
-        const Impl::Out& o = d_->out[i];
-        if (*reinterpret_cast<const short*>(base + o.nullOffset) != 0) continue;
-        const char* p = base + o.offset;
-        switch (o.type) {
-          case SQL_SHORT: {
-            qint16 x;
-            std::memcpy(&x, p, 2);
-            row[i] = o.scale < 0 ? QVariant(scaled(x, o.scale)) : QVariant(static_cast<int>(x));
-            break;
-          }
-          case SQL_LONG: {
-            qint32 x;
-            std::memcpy(&x, p, 4);
-            row[i] = o.scale < 0 ? QVariant(scaled(x, o.scale)) : QVariant(static_cast<int>(x));
-            break;
-          }
-          case SQL_INT64: {
-            qint64 x;
-            std::memcpy(&x, p, 8);
-            row[i] = o.scale < 0 ? QVariant(scaled(x, o.scale)) : QVariant(static_cast<qlonglong>(x));
-            break;
-          }
-          case SQL_FLOAT: {
-            float x;
-            std::memcpy(&x, p, 4);
-            row[i] = static_cast<double>(x);
-            break;
-          }
-          case SQL_DOUBLE:
-          case SQL_D_FLOAT: {
-            double x;
-            std::memcpy(&x, p, 8);
-            row[i] = x;
-            break;
-          }
-          case SQL_TEXT: {
-            QString s = decodeText(p, static_cast<int>(o.length), o.charset);
-            // CHAR columns come padded with blanks.
-            while (!s.isEmpty() && s.back() == u' ') s.chop(1);
-            row[i] = s;
-            break;
-          }
-          case SQL_VARYING: {
-            quint16 len;
-            std::memcpy(&len, p, 2);
-            row[i] = o.charset == kCharsetOctets ? QVariant(QByteArray(p + 2, len)) : QVariant(decodeText(p + 2, len, o.charset));
-            break;
-          }
-          case SQL_TYPE_DATE: {
-            ISC_DATE x;
-            std::memcpy(&x, p, 4);
-            unsigned y, m, d;
-            fb::util()->decodeDate(x, &y, &m, &d);
-            row[i] = QDate(static_cast<int>(y), static_cast<int>(m), static_cast<int>(d));
-            break;
-          }
-          case SQL_TYPE_TIME: {
-            ISC_TIME x;
-            std::memcpy(&x, p, 4);
-            unsigned h, m, s, f;
-            fb::util()->decodeTime(x, &h, &m, &s, &f);
-            row[i] = QTime(static_cast<int>(h), static_cast<int>(m), static_cast<int>(s), static_cast<int>(f / 10));
-            break;
-          }
-          case SQL_TIMESTAMP: {
-            ISC_TIMESTAMP x;
-            std::memcpy(&x, p, 8);
-            unsigned y, mo, d, h, mi, s, f;
-            fb::util()->decodeDate(x.timestamp_date, &y, &mo, &d);
-            fb::util()->decodeTime(x.timestamp_time, &h, &mi, &s, &f);
-            row[i] = QDateTime(QDate(static_cast<int>(y), static_cast<int>(mo), static_cast<int>(d)),
-                               QTime(static_cast<int>(h), static_cast<int>(mi), static_cast<int>(s), static_cast<int>(f / 10)));
-            break;
-          }
-          case SQL_BOOLEAN:
-            row[i] = *reinterpret_cast<const unsigned char*>(p) != 0;
-            break;
-          case SQL_BLOB: {
-            ISC_QUAD id;
-            std::memcpy(&id, p, sizeof id);
-            row[i] = readBlob(st, connection_, &id, o.subType == 1 ? o.charset : kCharsetOctets);
-            break;
-          }
-          default:
-            break;
-        }
+    const unsigned stride = d_->stride;
+    auto nextRow = [&]() -> char* {
+      const int perBlock = d_->rowsPerBlock;
+      if (rowCount_ / perBlock >= d_->blocks.size()) {
+        // The first block as big as a few rows need, the later ones whole.
+        const int rows = d_->blocks.isEmpty() ? std::min(perBlock, 16) : perBlock;
+        d_->blocks.append(QByteArray(static_cast<qsizetype>(rows) * stride, Qt::Uninitialized));
       }
-      return row;
+      QByteArray& block = d_->blocks[rowCount_ / perBlock];
+      const qsizetype at = static_cast<qsizetype>(rowCount_ % perBlock) * stride;
+      if (block.size() < at + stride) block.resize(std::min<qsizetype>(static_cast<qsizetype>(perBlock) * stride,
+                                                                      std::max<qsizetype>(at + stride, block.size() * 4)));
+      return block.data() + at;
     };
-
+    // Blob ids live with the transaction: their text is read as the row comes.
+    auto readBlobs = [&](char* row) {
+      if (!d_->hasBlob) return;
+      for (const Impl::Out& o : d_->out) {
+        if (o.type != SQL_BLOB || *reinterpret_cast<const short*>(row + o.nullOffset) != 0) continue;
+        ISC_QUAD id;
+        std::memcpy(&id, row + o.offset, sizeof id);
+        d_->blobs.append(readBlob(st, connection_, &id, o.subType == 1 ? o.charset : kCharsetOctets));
+        const qint32 i = static_cast<qint32>(d_->blobs.size() - 1);
+        std::memcpy(row + o.offset, &i, 4);
+      }
+    };
     if (d_->cursor) {
-      fb::Ref<IResultSet> rs(d_->stmt->openCursor(st, connection_.transaction(), inMeta.get(), inBuf.data(), outMeta, 0));
-      while (rs->fetchNext(st, outBuf.data()) == IStatus::RESULT_OK) rows_.append(decodeRow());
+      fb::Ref<IResultSet> rs(
+          d_->stmt->openCursor(st, connection_.transaction(), d_->inMeta.get(), d_->inBuf.data(), outMeta, 0));
+      for (;;) {
+        char* row = nextRow();
+        if (rs->fetchNext(st, row) != IStatus::RESULT_OK) break;
+        readBlobs(row);
+        ++rowCount_;
+      }
       rs.finish([](IResultSet* r, ThrowStatusWrapper* s) { r->close(s); });
     } else {
-      d_->stmt->execute(st, connection_.transaction(), inMeta.get(), inBuf.data(), outMeta,
-                        d_->out.isEmpty() ? nullptr : outBuf.data());
-      if (!d_->out.isEmpty()) rows_.append(decodeRow());
+      char* row = d_->out.isEmpty() ? nullptr : nextRow();
+      d_->stmt->execute(st, connection_.transaction(), d_->inMeta.get(), d_->inBuf.data(), outMeta, row);
+      if (row) {
+        readBlobs(row);
+        rowCount_ = 1;
+      }
       affected_ = static_cast<int>(d_->stmt->getAffectedRecords(st));
     }
   });
+  rowsMade_ = rowCount_ == 0;
 }

@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QList>
 #include <QStringList>
+#include <functional>
 
 class Connection;
 
@@ -29,16 +30,17 @@ class KolumnyZapytania {
   QHash<QString, int> indeksy_;
 };
 
-// One row of a query as an export record.
-class RekordZapytania : public RekordEksportu {
+// One row of an executed query as an export record.
+class RekordWiersza : public RekordEksportu {
  public:
-  RekordZapytania(const KolumnyZapytania& kolumny, const Row& wiersz) : kolumny_(kolumny), wiersz_(wiersz) {}
+  RekordWiersza(const Statement& zapytanie, const KolumnyZapytania& kolumny, int wiersz)
+      : zapytanie_(zapytanie), kolumny_(kolumny), wiersz_(wiersz) {}
   bool znajdzPole(const QString& nazwa, QVariant& wartosc) const override;
-  QVariant wartosc(const QString& nazwa) const;
 
  private:
+  const Statement& zapytanie_;
   const KolumnyZapytania& kolumny_;
-  const Row& wiersz_;
+  int wiersz_;
 };
 
 // What a rebuilt preview holds besides the template.
@@ -48,9 +50,17 @@ struct PodgladEksportu {
   QList<QStringList> wiersze;    // one cell per template column, per exported row
 };
 
+// Each exported row's cells as they are made (the template read once, the
+// cells filled straight from the fetched rows).
+using WierszEksportu = std::function<void(const QStringList& komorki)>;
+
 // The month's visits with an ICD-10 code, by date, time and ID.
 PodgladEksportu PodgladEksportuWizyt(Connection& polaczenie, int rok, int miesiac, const SzablonKolumn& szablon);
+PodgladEksportu EksportujWizyty(Connection& polaczenie, int rok, int miesiac, const SzablonKolumn& szablon,
+                                const WierszEksportu& wiersz);
 // One row per declaration dated in the month (the doctor's, then the nurse's),
 // patients by ID; both rows of a patient share its ordinal number.
 PodgladEksportu PodgladEksportuDeklaracji(Connection& polaczenie, int rok, int miesiac,
                                           const SzablonKolumn& szablon);
+PodgladEksportu EksportujDeklaracje(Connection& polaczenie, int rok, int miesiac, const SzablonKolumn& szablon,
+                                    const WierszEksportu& wiersz);

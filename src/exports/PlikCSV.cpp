@@ -7,31 +7,48 @@
 
 #include <QRegularExpression>
 
+namespace {
+
+// One line: exactly iloscKolumn - 1 separators, missing cells empty.
+void zlozLinie(QString& linia, const QStringList& komorki, int iloscKolumn) {
+  linia.clear();
+  for (int i = 0; i < iloscKolumn; ++i) {
+    if (i > 0) linia += u';';
+    if (i < komorki.size()) linia += komorki.at(i);
+  }
+}
+
+}  // namespace
+
 QStringList LinieCSV(const QList<QStringList>& wiersze, int iloscKolumn) {
   QStringList linie;
   linie.reserve(wiersze.size());
+  QString linia;
   for (const QStringList& komorki : wiersze) {
-    QString linia;
-    for (int i = 0; i < iloscKolumn; ++i) {
-      if (i > 0) linia += u';';
-      if (i < komorki.size()) linia += komorki.at(i);
-    }
+    zlozLinie(linia, komorki, iloscKolumn);
     linie.append(linia);
   }
   return linie;
 }
 
 void ZapiszPlikCSV(const QString& sciezka, const QList<QStringList>& wiersze, int iloscKolumn) {
-  Win1250::zapiszLinieLubBlad(sciezka, LinieCSV(wiersze, iloscKolumn), SafeFile::kPrivate);
+  Win1250::ZapisLinii plik(sciezka, SafeFile::kPrivate);
+  for (const QStringList& komorki : wiersze) plik.linia(komorki, ';', iloscKolumn);
+  plik.zakoncz();
 }
 
 void ZapiszEksportCSV(const QString& sciezka, const SzablonKolumn& szablon, const QList<QStringList>& wiersze) {
-  QList<QStringList> plik;
-  plik.reserve(wiersze.size() + 1);
-  plik.append(NaglowkiSzablonu(szablon));
-  plik.append(wiersze);
-  ZapiszPlikCSV(sciezka, plik, int(szablon.size()));
+  ZapisEksportuCSV plik(sciezka, szablon);
+  for (const QStringList& w : wiersze) plik.wiersz(w);
+  plik.zakoncz();
 }
+
+ZapisEksportuCSV::ZapisEksportuCSV(const QString& sciezka, const SzablonKolumn& szablon)
+    : plik_(sciezka, SafeFile::kPrivate), kolumn_(int(szablon.size())) {
+  wiersz(NaglowkiSzablonu(szablon));
+}
+
+void ZapisEksportuCSV::wiersz(const QStringList& komorki) { plik_.linia(komorki, ';', kolumn_); }
 
 bool RozbierzMiesiacEksportu(const QString& tekst, int& rok, int& miesiac) {
   static const QRegularExpression wzor(QStringLiteral("^(\\d{4})-(\\d{2})$"));

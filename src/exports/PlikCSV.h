@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "common/Win1250.h"
 #include "exports/SzablonKolumn.h"
 
 // Rows of cells (the header row first) as file lines: each line holds exactly
@@ -19,6 +20,19 @@ void ZapiszPlikCSV(const QString& sciezka, const QList<QStringList>& wiersze, in
 // An export file: the template's headers, then the preview rows, one column
 // per template column. The windows and orbe-admin both write through this.
 void ZapiszEksportCSV(const QString& sciezka, const SzablonKolumn& szablon, const QList<QStringList>& wiersze);
+
+// The same file written row by row as the rows are made (the header line at
+// once); it replaces the old file when finished. Throws like ZapiszPlikCSV.
+class ZapisEksportuCSV {
+ public:
+  ZapisEksportuCSV(const QString& sciezka, const SzablonKolumn& szablon);
+  void wiersz(const QStringList& komorki);
+  void zakoncz() { plik_.zakoncz(); }
+
+ private:
+  Win1250::ZapisLinii plik_;
+  int kolumn_;
+};
 
 // The years the export windows offer.
 inline constexpr int RokEksportuOd = 2000;

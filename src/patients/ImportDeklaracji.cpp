@@ -5,6 +5,7 @@
 #include "db/DbError.h"
 #include "db/Statement.h"
 #include "patients/ImportDeklaracjiBlokada.h"
+#include "patients/ImportDeklaracjiZapis.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,45 +14,6 @@
 using namespace ImportDeklaracji;
 
 namespace {
-
-const char* kAktualizacja =
-    "/*\n  update PACJENCI set ...\n  Aktualizacja rekordu wg nr PESEL\n*/\n\n"
-    "update PACJENCI\nset\n  LEKARZ_ID = :lekarz_id,\n  NAZWISKO = :nazwisko,\n  IMIE = :imie,\n"
-    "  ULICA = :ulica,\n  NRDOMU = :nrdomu,\n  NRLOKAL = :nrlokal,\n  KODP = :kodp,\n  POCZTA = :poczta,\n"
-    "  GMINA = :gmina,\n  POWIAT = :powiat,\n  WOJEWODZTWO = :wojewodztwo,\n  PLEC = :plec,\n  DATAUR = :dataur,\n"
-    "  DTDEKLARLEK = :dtdeklarlek,\n  DTDEKLARPIEL = :dtdeklarpiel,\n  AKTYW = :aktyw\nwhere\n  PESEL = :pesel";
-
-const char* kDodanie =
-    "/*\n  insert into PACJENCI ...\n  dodanie nowego rekordu\n*/\n\n"
-    "insert into PACJENCI\n  (LEKARZ_ID, NAZWISKO, IMIE, PESEL, ULICA, NRDOMU, NRLOKAL, KODP,\n"
-    "   POCZTA, GMINA, POWIAT, WOJEWODZTWO, DATAUR, PLEC, DTDEKLARLEK, DTDEKLARPIEL, AKTYW)\n"
-    "values\n  (:lekarz_id, :nazwisko, :imie, :pesel, :ulica, :nrdomu, :nrlokal, :kodp,\n"
-    "  :poczta, :gmina, :powiat, :wojewodztwo, :dataur, :plec, :dtdeklarlek, :dtdeklarpiel, :aktyw)";
-
-// The declaration dates of the patient with this PESEL, bound rather than pasted.
-const char* kDatyDeklaracji = "select DTDEKLARLEK, DTDEKLARPIEL\nfrom PACJENCI\nwhere PESEL = :pesel";
-
-QVariant dataLubNull(const QDate& d) { return d.isValid() ? QVariant(d) : QVariant(); }
-
-void ustawParametry(Statement& st, const RekordDeklaracji& r, int lekarz, const DatyDeklaracji& daty) {
-  st.setParam("lekarz_id", lekarz);
-  st.setParam("nazwisko", r.nazwisko);
-  st.setParam("imie", r.imie);
-  st.setParam("pesel", r.pesel);
-  st.setParam("ulica", r.ulica);
-  st.setParam("nrdomu", r.nrdomu);
-  st.setParam("nrlokal", r.nrlokal);
-  st.setParam("kodp", r.kodp);
-  st.setParam("poczta", r.poczta);
-  st.setParam("plec", r.plec);
-  st.setParam("gmina", r.gmina);
-  st.setParam("powiat", r.powiat);
-  st.setParam("wojewodztwo", r.wojewodztwo);
-  st.setParam("dataur", dataLubNull(r.dataUrodzenia));
-  st.setParam("dtdeklarlek", dataLubNull(daty.lekarz));
-  st.setParam("dtdeklarpiel", dataLubNull(daty.pielegniarka));
-  st.setParam("aktyw", QStringLiteral("T"));
-}
 
 // The file's bytes; a missing or unreadable file reads as none.
 QByteArray CzytajBajty(const QString& plik) {
@@ -92,50 +54,63 @@ void ImportujPlikCSV(Connection& c, const QString& plik, const QDateTime& start,
       linie.clear();
     }
 
-    Statement aktualizacja(c, QString::fromUtf8(kAktualizacja));
-    Statement dodanie(c, QString::fromUtf8(kDodanie));
-    Statement daty(c, QString::fromUtf8(kDatyDeklaracji));
+    ZapisDeklaracji zapis(c);
     {
       if (postep.rozpocznij) postep.rozpocznij(linie.size());
       KoniecPostepu koniec{postep};
-      for (qsizetype i = 1; i < linie.size(); ++i) {
-        const QString& linia = linie[i];
-        const OdczytRekordu odczyt = CzytajRekord(naglowek, linia);
-        if (!odczyt.rekord) {
-          wynik.listy.lista(ListaUwag::Nieczytelne) << PozycjaNieczytelna(odczyt.powod, linia);
-        } else if (odczyt.rekord->pesel.isEmpty()) {
-          wynik.listy.lista(ListaUwag::BezPesel) << PozycjaBezPesel(*odczyt.rekord);
-        } else if (const QString zaDlugie = PowodZaDlugiegoPola(*odczyt.rekord); !zaDlugie.isEmpty()) {
-          wynik.listy.lista(ListaUwag::Nieczytelne) << PozycjaNieczytelna(zaDlugie, linia);
-        } else {
-          const RekordDeklaracji& r = *odczyt.rekord;
-          daty.setParam("pesel", r.pesel);
-          daty.execute();
-          DatyDeklaracji zapisane;
-          if (!daty.rows().isEmpty()) zapisane = {daty.rows()[0][0].toDate(), daty.rows()[0][1].toDate()};
-          const DatyDeklaracji nowe = NoweDatyDeklaracji(zapisane, r.typDeklaracji, r.dataOperacji);
-          const int lekarz = ZnajdzLekarza(lekarze, r.pwzl, r.peselLekarza);
-          try {
-            // Each statement is atomic: a refused one writes nothing of the line.
-            ustawParametry(aktualizacja, r, lekarz, nowe);
-            aktualizacja.execute();
-            if (aktualizacja.rowsAffected() > 0) {
-              wynik.listy.zaktualizowane << PozycjaZapisana(r);
-            } else {
-              ustawParametry(dodanie, r, lekarz, nowe);
-              dodanie.execute();
-              wynik.listy.dodane << PozycjaZapisana(r);
-            }
-            DodajUwagi(wynik.listy, r, lekarz);
-          } catch (const DbError& e) {
-            wynik.listy.lista(ListaUwag::Nieczytelne)
-                << PozycjaNieczytelna(QStringLiteral("odrzucone przez bazę danych: ") +
-                                          QString(e.message()).replace(u'\n', u' '),
-                                      linia);
-          }
+      // Lines go to the database many at a time; what each line adds to the
+      // lists is then added in the file's order, line by line.
+      struct Odczytana {
+        qsizetype numer;  // in `linie`
+        OdczytRekordu odczyt;
+        QString zaDlugie;  // why a line with a PESEL is not written
+        int zapis = -1;    // its place among the lines written
+      };
+      QVector<Odczytana> okno;
+      QVector<LiniaZapisu> doZapisu;
+      auto oproznij = [&] {
+        doZapisu.clear();
+        for (Odczytana& o : okno) {
+          if (o.zapis < 0) continue;
+          const RekordDeklaracji& r = *o.odczyt.rekord;
+          o.zapis = static_cast<int>(doZapisu.size());
+          doZapisu.append({&r, ZnajdzLekarza(lekarze, r.pwzl, r.peselLekarza)});
         }
-        if (postep.krok) postep.krok();
+        zapis.Zapisz(doZapisu);
+        for (const Odczytana& o : okno) {
+          const QString& linia = linie[o.numer];
+          if (!o.odczyt.rekord) {
+            wynik.listy.lista(ListaUwag::Nieczytelne) << PozycjaNieczytelna(o.odczyt.powod, linia);
+          } else if (o.odczyt.rekord->pesel.isEmpty()) {
+            wynik.listy.lista(ListaUwag::BezPesel) << PozycjaBezPesel(*o.odczyt.rekord);
+          } else if (o.zapis < 0) {
+            wynik.listy.lista(ListaUwag::Nieczytelne) << PozycjaNieczytelna(o.zaDlugie, linia);
+          } else if (const LiniaZapisu& l = doZapisu[o.zapis]; l.odrzucona) {
+            wynik.listy.lista(ListaUwag::Nieczytelne)
+                << PozycjaNieczytelna(QStringLiteral("odrzucone przez bazę danych: ") + QString(l.blad).replace(u'\n', u' '),
+                                      linia);
+          } else {
+            (l.zaktualizowana ? wynik.listy.zaktualizowane : wynik.listy.dodane) << PozycjaZapisana(*l.rekord);
+            DodajUwagi(wynik.listy, *l.rekord, l.lekarz);
+          }
+          if (postep.krok) postep.krok();
+        }
+        okno.clear();
+      };
+      int wOknie = 0;  // lines of the window to be written
+      for (qsizetype i = 1; i < linie.size(); ++i) {
+        Odczytana o{i, CzytajRekord(naglowek, linie[i]), {}, -1};
+        if (o.odczyt.rekord && !o.odczyt.rekord->pesel.isEmpty()) {
+          o.zaDlugie = PowodZaDlugiegoPola(*o.odczyt.rekord);
+          if (o.zaDlugie.isEmpty()) o.zapis = wOknie++;
+        }
+        okno.append(std::move(o));
+        if (wOknie == ZapisDeklaracji::Paczka) {
+          oproznij();
+          wOknie = 0;
+        }
       }
+      oproznij();
     }
 
     const QStringList log = LogAktualizacji(start, plik, false, wynik.listy);

@@ -227,12 +227,18 @@ int ZnajdzLekarza(const LekarzeImportu& lekarze, const QString& pwzl, const QStr
   return wgPesel > 0 ? wgPesel : 0;
 }
 
-DatyDeklaracji NoweDatyDeklaracji(const DatyDeklaracji& zapisane, int typ, const QDate& dataOperacji) {
-  DatyDeklaracji wynik = zapisane;
+DatyDeklaracji ZastepowaneDaty(int typ, const QDate& dataOperacji) {
+  DatyDeklaracji wynik;
   if (!dataOperacji.isValid()) return wynik;
   if (typ == 1) wynik.lekarz = dataOperacji;
   else if (typ == 3) wynik.pielegniarka = dataOperacji;
   return wynik;
+}
+
+DatyDeklaracji NoweDatyDeklaracji(const DatyDeklaracji& zapisane, int typ, const QDate& dataOperacji) {
+  const DatyDeklaracji zmiana = ZastepowaneDaty(typ, dataOperacji);
+  return {zmiana.lekarz.isValid() ? zmiana.lekarz : zapisane.lekarz,
+          zmiana.pielegniarka.isValid() ? zmiana.pielegniarka : zapisane.pielegniarka};
 }
 
 QString PozycjaZapisana(const RekordDeklaracji& r) {

@@ -127,6 +127,9 @@ struct DatyDeklaracji {
 // Type 1 replaces the doctor date, type 3 the nurse date; a null operation
 // date or any other type keeps the stored dates.
 DatyDeklaracji NoweDatyDeklaracji(const DatyDeklaracji& zapisane, int typ, const QDate& dataOperacji);
+// The same rule before the stored dates are known: which date a line
+// replaces (a valid date) and which it keeps (a null one).
+DatyDeklaracji ZastepowaneDaty(int typ, const QDate& dataOperacji);
 
 // ---- lists ------------------------------------------------------------------
 

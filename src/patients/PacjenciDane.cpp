@@ -74,7 +74,7 @@ const char* const LekarzeSql =
 }  // namespace
 
 PacjenciDane::PacjenciDane(Connection& polaczenie)
-    : StronyPacjentow(QStringLiteral("PACJENCI"), sqlPacjenci, sqlQuery1),
+    : StronyRejestru(polaczenie, sqlPacjenci, sqlQuery1),
       sqlPacjenci(polaczenie), sqlLekarze(polaczenie), sqlQuery1(polaczenie, QString()), polaczenie_(polaczenie) {
   sqlPacjenci.setInsertSql(QString::fromUtf8(WstawSql));
   sqlPacjenci.setUpdateSql(QString::fromUtf8(ZmienSql));

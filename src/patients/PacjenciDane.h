@@ -1,11 +1,11 @@
 #pragma once
 // The patient list's data: the editable page of patients, the doctors it looks
 // names up in, and the count-and-page sequence over one set of conditions.
-#include "patients/StronyPacjentow.h"
+#include "patients/StronyRejestru.h"
 
 #include <QHash>
 
-class PacjenciDane : public StronyPacjentow {
+class PacjenciDane : public StronyRejestru {
  public:
   explicit PacjenciDane(Connection& polaczenie);
 

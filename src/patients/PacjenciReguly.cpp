@@ -1,5 +1,7 @@
 #include "patients/PacjenciReguly.h"
 
+#include "patients/WarunkiPacjentow.h"
+
 namespace PacjenciReguly {
 
 bool ZnakSzybkiegoFiltra(QChar znak) {
@@ -14,6 +16,11 @@ int SzukajWStronie(const QStringList& nazwiskaImiona, const QStringList& pesele,
   for (int i = 0; i < pesele.size(); ++i)
     if (pesele[i].startsWith(tekst, Qt::CaseInsensitive)) return i;
   return -1;
+}
+
+QString TekstWynikow(int iloscWynikow, bool wynikowPonad, int strona, int iloscStron) {
+  if (wynikowPonad) return QStringLiteral("Wyników: %1.  Strona %2").arg(WarunkiPacjentow::PonadLimit).arg(strona + 1);
+  return QStringLiteral("Wyników: %1.  Strona %2/%3").arg(iloscWynikow).arg(strona + 1).arg(iloscStron);
 }
 
 }  // namespace PacjenciReguly

@@ -14,4 +14,8 @@ bool ZnakSzybkiegoFiltra(QChar znak);
 // (case ignored), else the first whose PESEL does; -1 when none.
 int SzukajWStronie(const QStringList& nazwiskaImiona, const QStringList& pesele, const QString& tekst);
 
+// The result label: "Wyników: %d.  Strona %d/%d" (count, page from 1, pages);
+// when the count stopped at its limit, "Wyników: ponad 1 000.  Strona %d".
+QString TekstWynikow(int iloscWynikow, bool wynikowPonad, int strona, int iloscStron);
+
 }  // namespace PacjenciReguly

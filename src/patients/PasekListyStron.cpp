@@ -109,9 +109,9 @@ QHBoxLayout* PasekListyStron::UtworzUklad(QWidget* okno, const char* nazwaWyniko
 }
 
 void PasekListyStron::PokazStrone(const StronyPacjentow& s) {
-  lblWyniki->setText(QStringLiteral("Wyników: %1.  Strona %2/%3").arg(s.IloscWynikow).arg(s.Strona + 1).arg(s.IloscStron));
+  lblWyniki->setText(PacjenciReguly::TekstWynikow(s.IloscWynikow, s.WynikowPonad, s.Strona, s.IloscStron));
   aPoprzednia->setEnabled(s.Strona > 0);
-  aNastepna->setEnabled(s.Strona < s.IloscStron - 1);
+  aNastepna->setEnabled(s.MaNastepna());
   btnPoprzednia->setEnabled(aPoprzednia->isEnabled());
   btnNastepna->setEnabled(aNastepna->isEnabled());
 }

@@ -104,22 +104,35 @@ WarunkiPacjentow::Warunki BudujWarunki(bool filtrWlaczony, const QString& tekst,
   Zapytanie z = Rozbierz(tekst);
   if (ile && z.slowa.size() > 1) z.slowa.move(NajrzadszeSlowo(z.slowa, ile), 0);
   WarunkiPacjentow::Warunki w;
+  w.aktyw = pokazUsunietych ? QStringLiteral("N") : QStringLiteral("T");
   w.linie << QStringLiteral("where");
   auto warunek = [&w](const QString& linia) { w.linie << QStringLiteral("  ") + linia << QStringLiteral("  and"); };
   if (z.puste()) warunek(QStringLiteral("1 = 0"));
+  w.wgSlow = true;
   if (!z.slowa.isEmpty()) {
     // The first word through the index; the others on the rows it gives, in
     // the list of all the patient's words, each after a blank.
-    QString slowa = QStringLiteral("S.SLOWO starting with ") + kSlowo.arg(QStringLiteral("s0"));
+    const QString pierwsze = QStringLiteral("S.SLOWO starting with ") + kSlowo.arg(QStringLiteral("s0"));
+    QString slowa = pierwsze;
     for (int i = 0; i < z.slowa.size(); ++i) {
       const QString nazwa = QStringLiteral("s%1").arg(i);
       w.parametry.insert(nazwa, z.slowa[i]);
       if (i > 0) slowa += QStringLiteral(" and position(' ' || %1 in S.WSZYSTKIE) > 0").arg(kSlowo.arg(nazwa));
     }
+    // Each patient once, at his least word that starts with the first word:
+    // the rows come as the index gives them, so a count or a page may stop
+    // early. The outer join keeps the word table first.
+    // The patient's own words are read by the primary key, never by the word
+    // index, which would read every patient's words that start alike.
     w.zrodlo = QStringLiteral(
-                   "(select P.* from (select distinct S.PACJENT_ID from PACJENCI_SLOWA S where %1) W "
-                   "join PACJENCI P on P.ID = W.PACJENT_ID) PACJENCI")
-                   .arg(slowa);
+                   "(select P.* from PACJENCI_SLOWA S left join PACJENCI P on P.ID = S.PACJENT_ID where %1 "
+                   "and not exists (select 1 from PACJENCI_SLOWA S2 where S2.PACJENT_ID = S.PACJENT_ID "
+                   "and S2.SLOWO < S.SLOWO and %2 plan (S2 index (PK_PACJENCI_SLOWA)))) PACJENCI")
+                   .arg(slowa, QString(pierwsze).replace(QStringLiteral("S.SLOWO"), QStringLiteral("S2.SLOWO")));
+    w.warunekSlow =
+        QStringLiteral("exists (select 1 from PACJENCI_SLOWA S where S.PACJENT_ID = PACJENCI.ID and %1 "
+                       "plan (S index (PK_PACJENCI_SLOWA)))")
+            .arg(slowa);
   }
   for (int i = 0; i < z.daty.size(); ++i) {
     const QString nazwa = QStringLiteral("d%1").arg(i);

@@ -317,7 +317,7 @@ void TForm_Pacjenci::aPoprzedniaExecute() {
 }
 
 void TForm_Pacjenci::aNastepnaExecute() {
-  if (dane_.Strona >= dane_.IloscStron - 1) return;
+  if (!dane_.MaNastepna()) return;
   ++dane_.Strona;
   PobierzStroneZKlepsydra();
   UstawAkcje();

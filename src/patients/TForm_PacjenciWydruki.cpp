@@ -27,7 +27,7 @@ void TForm_Pacjenci::aDrukujExecute() {
   polecenie_.rozpocznij();
   if (!dane_.sqlPacjenci.isOpen()) return;
   const WydrukiPacjentow::StronaListy strona{FiltrWlaczony, edFiltruj->text(), dane_.IloscWynikow, dane_.Strona,
-                                            dane_.IloscStron};
+                                            dane_.IloscStron, dane_.WynikowPonad};
   WydrukiPacjentow::DrukujListe(raport(RaportPacjentow, this), glowne_.Stan.KatalogProgramu, dane_.sqlPacjenci,
                                 strona, this);
   UstawAkcje();

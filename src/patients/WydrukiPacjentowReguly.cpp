@@ -1,11 +1,13 @@
 #include "patients/WydrukiPacjentowReguly.h"
 
 #include "db/Dataset.h"
+#include "patients/WarunkiPacjentow.h"
 #include "reports/RegulyRaportu.h"
 
 namespace WydrukiPacjentow {
 
 QString Wynikow(const StronaListy& s) {
+  if (s.wynikowPonad) return QStringLiteral("%1  (Strona %2)").arg(WarunkiPacjentow::PonadLimit).arg(s.strona + 1);
   return QString::asprintf("%d  (Strona %d/%d)", s.iloscWynikow, s.strona + 1, s.iloscStron);
 }
 

@@ -21,9 +21,11 @@ struct StronaListy {
   int iloscWynikow = 0;
   int strona = 0;       // from 0
   int iloscStron = 1;
+  bool wynikowPonad = false;  // the count stopped at its limit
 };
 
-// "wynikow": "%d  (Strona %d/%d)" with the count, the page from 1 and the page count.
+// "wynikow": "%d  (Strona %d/%d)" with the count, the page from 1 and the page
+// count; "ponad 1 000  (Strona %d)" when the count stopped at its limit.
 QString Wynikow(const StronaListy& s);
 
 // "filtr" (the box text only while the filter is on), "wynikow", and "nazwisko",

@@ -53,8 +53,10 @@ class WstawianiePaczkami {
     return QStringLiteral("insert into %1 (%2) ").arg(tabela_, nazwy.join(", ")) + wybory.join(" union all ");
   }
   void wyslij(Statement& s) {
+    // The parameters stand row by row, column by column: p0_0, p0_1, ...
+    const int kolumn = static_cast<int>(kolumny_.size());
     for (int w = 0; w < wiersze_.size(); ++w)
-      for (int k = 0; k < kolumny_.size(); ++k) s.setParam(QStringLiteral("p%1_%2").arg(w).arg(k), wiersze_[w].value(k));
+      for (int k = 0; k < kolumn; ++k) s.setParam(w * kolumn + k, wiersze_[w].value(k));
     s.execute();
     wiersze_.clear();
   }

@@ -51,7 +51,11 @@ inline void ExpectTeSameDane(Connection& a, Connection& b) {
       "null order by 1";
   const QList<Row> ta = WierszeZapytania(a, tabele);
   ASSERT_EQ(ta, WierszeZapytania(b, tabele));
-  ASSERT_GE(ta.size(), 7);  // the clinic's seven and the later scripts' own
+  // The seven clinic tables, and those later steps of the schema added.
+  QStringList nazwy;
+  for (const Row& t : ta) nazwy << t.value(0).toString();
+  for (const char* t : {"BADANIA", "BADANIASPLOT", "HARMONOGRAM", "LEKARZE", "PACJENCI", "PORADY", "WIZYTY"})
+    EXPECT_TRUE(nazwy.contains(QLatin1String(t))) << t;
   int wierszy = 0;
   for (const Row& t : ta) {
     const QString sql = "select * from " + t.value(0).toString() + " order by 1, 2";

@@ -2,6 +2,8 @@
 #include "common/Win1250.h"
 
 #include <QFile>
+#include <QStringDecoder>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -62,6 +64,58 @@ TEST(PlikIni, WritesWholeFileKeepingOtherSections) {
   ini.zapiszLiczbe("SzerKolumnEW", "c0", 200);
   ASSERT_TRUE(ini.zapisz());
   EXPECT_EQ(bajty(p), QByteArray("[SzerKolumnEW]\r\nc0=200\r\n\r\n[FB]\r\nHost=Gda\xF1sk\r\n\r\n"));
+}
+
+// The tables give what the system's converter itself gives, character by
+// character: every byte, every BMP character (unmappable ones, surrogates and
+// default-ignorable code points included) and characters beyond the BMP.
+TEST(Win1250, TablesAgreeWithTheSystemConverterForEveryCharacter) {
+  for (int b = 0; b < 256; ++b) {
+    const char c = static_cast<char>(b);
+    QStringDecoder dec("windows-1250");
+    ASSERT_EQ(Win1250::odkoduj(QByteArray(&c, 1)), dec(QByteArray(&c, 1))) << b;
+  }
+  auto icu = [](const QString& s) {
+    QStringEncoder enc("windows-1250");
+    return QByteArray(enc(s));
+  };
+  for (int u = 0; u < 0x10000; ++u) {
+    const QString s = QString(u'x') + QChar(char16_t(u)) + u'y';
+    ASSERT_EQ(Win1250::zakoduj(s), icu(s)) << std::hex << u;
+  }
+  for (char32_t u : {U'\U0001F600', U'\U0001BCA0', U'\U0001BCA3', U'\U0001BCA4', U'\U0001D173', U'\U0001D17A',
+                     U'\U0001D17B', U'\U000E0000', U'\U000E0FFF', U'\U000E1000', U'\U00010000', U'\U0010FFFF'}) {
+    const QString s = QStringLiteral("a") + QString::fromUcs4(&u, 1) + QStringLiteral("b");
+    EXPECT_EQ(Win1250::zakoduj(s), icu(s)) << std::hex << static_cast<unsigned>(u);
+  }
+  const QString mieszany = QStringLiteral("Zażółć gęślą jaźń €") + QChar(0xD800) + QChar(0xDC00) + QChar(0xDC00) +
+                           QChar(0x200B) + QStringLiteral("丁 koniec");
+  EXPECT_EQ(Win1250::zakoduj(mieszany), icu(mieszany));
+  QByteArray wszystkie;
+  for (int b = 255; b >= 0; --b) wszystkie += static_cast<char>(b);
+  QStringDecoder dec("windows-1250");
+  EXPECT_EQ(Win1250::odkoduj(wszystkie), dec(wszystkie));
+  EXPECT_EQ(Win1250::zakoduj(Win1250::odkoduj(wszystkie)), wszystkie);
+}
+
+// Lines written as they are made: the old file stays whole until the last
+// line is in, and stays when the writing is given up half-way.
+TEST(Win1250, LinesWrittenOneByOneReplaceTheFileOnlyWhenFinished) {
+  QTemporaryDir dir;
+  const QString p = dir.filePath("e.csv");
+  ASSERT_TRUE(Win1250::zapiszLinie(p, {"stary"}));
+  {
+    Win1250::ZapisLinii z(p);
+    for (int i = 0; i < 20000; ++i) z.linia(QStringLiteral("Łódź;%1").arg(i));
+    EXPECT_EQ(bajty(p), QByteArray("stary\r\n"));
+  }
+  EXPECT_EQ(bajty(p), QByteArray("stary\r\n"));
+  Win1250::ZapisLinii z(p);
+  z.linia(u"Łódź");
+  z.linia(u"");
+  z.zakoncz();
+  EXPECT_EQ(bajty(p), QByteArray("\xA3\xF3""d\x9F\r\n\r\n"));
+  EXPECT_THROW(Win1250::ZapisLinii("/nonexistent-dir/x.txt"), std::runtime_error);
 }
 
 // Files as an editor may leave them: a UTF-8 byte-order mark, a section or key

@@ -22,6 +22,14 @@ TEST(NamedParams, RewritesNamesAndSkipsQuotedTextAndComments) {
       {"/* :a */ update T set A = :b -- :c\nwhere ID = :OLD_ID", "/* :a */ update T set A = ? -- :c\nwhere ID = ?",
        {"B", "OLD_ID"}},
       {"select \"A:B\" from T", "select \"A:B\" from T", {}},
+      {"execute block (a integer = :a, b varchar(5) = :B) returns (x integer) as\ndeclare y integer;\n"
+       "begin select :a from T where C = :y into :x; end",
+       "execute block (a integer = ?, b varchar(5) = ?) returns (x integer) as\ndeclare y integer;\n"
+       "begin select :a from T where C = :y into :x; end",
+       {"A", "B"}},
+      {"  EXECUTE BLOCK AS declare a integer; begin a = :a; end", "  EXECUTE BLOCK AS declare a integer; begin a = :a; end",
+       {}},
+      {"select :class, :as_of from T", "select ?, ? from T", {"CLASS", "AS_OF"}},
   };
   for (const Case& c : cases) {
     const NamedSql n = rewriteNamedParams(QString::fromUtf8(c.sql));
@@ -76,6 +84,76 @@ TEST_F(WarstwaBazy, ValuesOfEveryTypeRoundTripAndNullStaysNull) {
   EXPECT_TRUE(sel.value("PLEC").isNull());
   EXPECT_EQ(sel.value("GODZ").toTime(), QTime(8, 5));
   EXPECT_EQ(sel.value("ILOSC").toInt(), 1);
+}
+
+// One prepared statement executed again and again: each execute binds what
+// was set last, whatever kind it has now (a null, a number, a text longer than
+// any before), and reads its own rows.
+TEST_F(WarstwaBazy, APreparedStatementTakesValuesOfAnyKindFromOneExecuteToTheNext) {
+  baza.wykonaj({"insert into PORADY (ID, KOD, NAZWA) values (1, '1', 'jeden')",
+                "insert into PORADY (ID, KOD, NAZWA) values (2, 'ABC', 'dwa')",
+                "insert into PORADY (ID, KOD, NAZWA) values (3, 'ABCDEFGHIJKLMNOP', NULL)"});
+  Statement st(c, "select ID, NAZWA, cast(:k as varchar(20)) as K from PORADY where KOD = :k or ID = :id order by ID");
+  const int k = st.paramIndex("K");
+  ASSERT_GE(k, 0);
+  EXPECT_EQ(st.paramIndex("nieznany"), -1);
+  struct Krok {
+    QVariant kod, id;
+    QList<int> idy;
+  } kroki[] = {
+      {QStringLiteral("ABC"), QVariant(), {2}},
+      {1, QVariant(), {1}},                                    // a number where a text stood
+      {QVariant(), 3, {3}},                                    // a null
+      {QStringLiteral("ABCDEFGHIJKLMNOP"), QVariant(), {3}},   // longer than any text before
+      {QStringLiteral("1"), qlonglong(2), {1, 2}},
+      {QStringLiteral("ZZZ"), QVariant(), {}},
+  };
+  for (const Krok& krok : kroki) {
+    st.setParam(k, krok.kod);
+    st.setParam("Id", krok.id);
+    st.execute();
+    QList<int> idy;
+    for (int r = 0; r < st.rowCount(); ++r) idy << st.valueAt(r, 0).toInt();
+    EXPECT_EQ(idy, krok.idy) << krok.kod.toString().toStdString();
+    EXPECT_EQ(st.rows().size(), krok.idy.size());
+    if (!krok.idy.isEmpty()) EXPECT_EQ(st.value("K").toString(), krok.kod.toString());
+  }
+  st.setParam(k, QStringLiteral("ABCDEFGHIJKLMNOP"));
+  st.execute();
+  EXPECT_TRUE(st.isNullAt(0, 1));
+  EXPECT_FALSE(st.valueAt(0, 1).isValid());
+  EXPECT_FALSE(st.valueAt(5, 0).isValid());
+}
+
+// Text read straight from the buffer is the value's own text, for every
+// type a row can hold (padded CHAR, null, dates, times, numbers).
+TEST_F(WarstwaBazy, TextOfAValueReadStraightFromTheRowIsItsValuesText) {
+  baza.wykonaj({"insert into PACJENCI (ID, NAZWISKO, IMIE, PESEL, DATAUR, PLEC, AKTYW) values (1, 'Łęcka', NULL, "
+                "'05232101246', '2005-03-21', 'K', 'T')",
+                "insert into WIZYTY (ID, PACJENT_ID, LEKARZ_ID, DATA, GODZ) values (1, 1, 1, '2026-12-09', '08:05:07.1234')"});
+  Statement st(c, "select P.*, W.GODZ, W.DATA, cast(1.5 as double precision) as X, cast(12345678901 as bigint) as B, "
+                  "cast('ab' as char(5)) as C from PACJENCI P join WIZYTY W on W.PACJENT_ID = P.ID");
+  st.execute();
+  ASSERT_EQ(st.rowCount(), 1);
+  for (int k = 0; k < st.fields().size(); ++k)
+    EXPECT_EQ(st.textAt(0, k), st.valueAt(0, k).toString()) << st.fields()[k].name.toStdString();
+  EXPECT_EQ(st.textAt(0, st.fieldIndex("NAZWISKO")), QStringLiteral("Łęcka"));
+  EXPECT_EQ(st.valueAt(0, st.fieldIndex("GODZ")).toTime(), QTime(8, 5, 7, 123));
+  EXPECT_EQ(st.valueAt(0, st.fieldIndex("C")).toString(), "ab");
+}
+
+// A value set before the text changes stays with its name.
+TEST_F(WarstwaBazy, ValuesFollowTheirNamesIntoANewText) {
+  baza.wykonaj({"insert into PORADY (ID, KOD, NAZWA) values (1, 'A', 'x')"});
+  Statement st(c, "select ID from PORADY where KOD = :kod");
+  st.setParam("kod", "A");
+  st.setParam("nazwa", "x");
+  st.setSql("select ID from PORADY where NAZWA = :nazwa and KOD = :KOD");
+  st.execute();
+  EXPECT_EQ(st.rowCount(), 1);
+  st.clearParams();
+  st.execute();
+  EXPECT_EQ(st.rowCount(), 0);
 }
 
 TEST_F(WarstwaBazy, TooLongValueIsRefusedWithTheServersText) {

@@ -1,6 +1,7 @@
 #include "exports/PodstawPola.h"
 
 #include <gtest/gtest.h>
+#include <random>
 
 namespace {
 
@@ -85,4 +86,47 @@ TEST(PodstawPola, DeclarationComputedPlaceholders) {
   for (const auto& p : przypadki)
     EXPECT_EQ(KomorkaDeklaracji(p.tresc, rekord, 4, 3, QDate(2011, 3, 31)), p.wynik)
         << p.opis;
+}
+
+// A content read once gives, row after row, the very cell the rules give:
+// every case above and thousands of contents made of brackets, dots, the
+// exports' own placeholders and query columns in any order.
+TEST(PodstawPola, ContentReadOnceGivesTheCellsOfTheRules) {
+  const ListaPolRekordu rekord = rekordWizyty();
+  auto indeks = [&](const QString& nazwa) {
+    for (int i = 0; i < rekord.pola.size(); ++i)
+      if (rekord.pola[i].nazwa.compare(nazwa, Qt::CaseInsensitive) == 0) return i;
+    return -1;
+  };
+  auto pole = [&](int i) { return TekstPola(rekord.pola[i].wartosc); };
+  const QStringList wizyty{"<LP>", "<DATA>", "<GODZ>"}, deklaracje{"<LP>", "<TYP_DEKLARACJI>", "<DATA_DEKLARACJI>"};
+  auto sprawdz = [&](const QString& tresc) {
+    const TrescKomorki w(tresc, wizyty, indeks);
+    for (int lp : {1, 27}) {
+      const QDate d(2011, 3, 7 + lp % 2);
+      const QTime g(8, 5 + lp);
+      ASSERT_EQ(w.komorka({QString::number(lp), d.toString("yyyy-MM-dd"), g.toString("HH:mm")}, pole, rekord),
+                KomorkaWizyty(tresc, rekord, lp, d, g))
+          << tresc.toStdString();
+    }
+    const TrescKomorki dk(tresc, deklaracje, indeks);
+    ASSERT_EQ(dk.komorka({"4", "3", "2011-03-31"}, pole, rekord), KomorkaDeklaracji(tresc, rekord, 4, 3, QDate(2011, 3, 31)))
+        << tresc.toStdString();
+  };
+  for (const QString& t : {QString("<P.NAZWISKO> <P.IMIE>"), QString("<<LP>>"), QString("<P.<LP>>"),
+                           QString("> <P.NAZWISKO> <LP>"), QString("<ICD<LP>>"), QString("<ICD10> > <ICD<LP>>"),
+                           QString("<LP><DATA><GODZ><ICD10>"), QString("<a<ICD10>"), QString("<DATA<LP>>"),
+                           QString("<PORADA.KOD><P.IMIE>"), QString(""), QString("<"), QString(">"),
+                           QString("<LP"), QString("<TYP_DEKLARACJI><DATA_DEKLARACJI>")})
+    sprawdz(t);
+  const QStringList kawalki{"<LP>", "<DATA>", "<GODZ>", "<TYP_DEKLARACJI>", "<DATA_DEKLARACJI>", "<P.NAZWISKO>",
+                            "<p.imie>", "<ICD10>", "<", ">", ".", "P", "x", " ", "<P.", "NAZWISKO>", "<NIC>", "<lp>",
+                            "<<", ">>", "<DA", "TA>", "ICD10", "<PORADA.KOD>", "Ł"};
+  std::mt19937 los(7);
+  for (int n = 0; n < 20000; ++n) {
+    QString t;
+    const int dlugosc = static_cast<int>(los() % 9);
+    for (int i = 0; i < dlugosc; ++i) t += kawalki[static_cast<int>(los() % kawalki.size())];
+    sprawdz(t);
+  }
 }

@@ -1,6 +1,8 @@
 #include "patients/ImportDeklaracjiReguly.h"
 
 #include "common/Win1250.h"
+#include "db/NamedParams.h"
+#include "patients/ImportDeklaracjiZapis.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -437,4 +439,15 @@ TEST(ImportDeklaracji, KsSwdFileReadsIntoHeaderAndRecords) {
   const OdczytRekordu c = CzytajRekord(n, linie.at(3));
   EXPECT_FALSE(c.rekord);
   EXPECT_EQ(PozycjaNieczytelna(c.powod, linie.at(3)), "brak pola 'Imię'\tM;85051701230;NOWAK");
+}
+
+// The block of a full batch stays within the server's limit on statement text
+// (64 KB) and holds each line's parameters in order.
+TEST(ImportDeklaracji, TheBatchStatementFitsTheServersLimit) {
+  const QString sql = ImportDeklaracji::ZapisDeklaracji::SqlPaczki(ImportDeklaracji::ZapisDeklaracji::Paczka);
+  EXPECT_LT(Win1250::zakoduj(sql).size(), 65535);
+  const NamedSql n = rewriteNamedParams(sql);
+  ASSERT_EQ(n.names.size(), ImportDeklaracji::ZapisDeklaracji::Paczka * ImportDeklaracji::ZapisDeklaracji::ParametrowLinii);
+  EXPECT_EQ(n.names.first(), "LEK0");
+  EXPECT_EQ(n.names.last(), QStringLiteral("DP%1").arg(ImportDeklaracji::ZapisDeklaracji::Paczka - 1));
 }

@@ -7,6 +7,8 @@
 #include "support/OknoGlowneTestowe.h"
 #include "ui/SiatkaListy.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -114,6 +116,38 @@ TEST_F(ListaPacjentowSlowa, CtrlLSwitchesTheModeAndAFilterThatIsOnFollowsAtOnce)
   QTest::keyClick(okno().DBGrid1, Qt::Key_L, Qt::ControlModifier);
   EXPECT_FALSE(okno().FiltrWlaczony);
   EXPECT_EQ(id().size(), 4);
+}
+
+// More than a count reads: the label says so in the list's own form, the
+// pages follow one another to the last match, each patient once, and a
+// narrower search counts exactly again.
+TEST_F(ListaPacjentowSlowa, ManyMatchesAreCountedUpToTheLimitAndPagedToTheEnd) {
+  QStringList sql;
+  // KRAKÓW and KOWAL: two words of one patient start with K.
+  for (int id = 10; id < 1130; ++id)
+    sql << wstaw(id, id % 3 ? "KOWAL" : "NOWAK", id % 2 ? "JAN" : "EWA", qPrintable(QString::number(60000000000LL + id)),
+                 id % 4 ? "KRAKÓW" : "GDAŃSK", "1960-01-01");
+  t.baza.wykonaj(sql);
+  otworz();
+  okno().cbxSzukaniePoSlowach->click();
+  filtruj("k");
+  EXPECT_EQ(okno().lblWyniki->text(), "Wyników: ponad 1 000.  Strona 1");
+  QList<int> widziane = id();
+  for (int strona = 2; okno().aNastepna->isEnabled(); ++strona) {
+    okno().aNastepna->trigger();
+    EXPECT_EQ(okno().lblWyniki->text(), QStringLiteral("Wyników: ponad 1 000.  Strona %1").arg(strona));
+    widziane << id();
+  }
+  // Every K word's patient: KOWAL, KRAKÓW, and the fixture's KRAKÓW and KOWALSKA.
+  QList<int> oczekiwane{2, 3};
+  for (int id = 10; id < 1130; ++id)
+    if (id % 3 || id % 4) oczekiwane << id;
+  std::sort(widziane.begin(), widziane.end());
+  EXPECT_EQ(widziane, oczekiwane);
+  filtruj("nowak ewa gdansk");
+  int ile = 0;
+  for (int id = 10; id < 1130; ++id) ile += id % 3 == 0 && id % 2 == 0 && id % 4 == 0;
+  EXPECT_EQ(okno().lblWyniki->text(), QStringLiteral("Wyników: %1.  Strona 1/1").arg(ile));
 }
 
 TEST_F(ListaPacjentowSlowa, TheQuickFilterAndTheVisitEditorsPeselWorkInTheMode) {

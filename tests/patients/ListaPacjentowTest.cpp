@@ -116,6 +116,34 @@ TEST_F(ListaPacjentow, ExactlyOneHundredMakeTwoPagesTheSecondEmpty) {
   EXPECT_EQ(okno().lblWyniki->text(), "Wyników: 100.  Strona 1/2");
 }
 
+// A filter matching more than the count reads: "ponad 1 000" and the page
+// number alone; the pages go on while they are full, and the list page's
+// printout says the same. Without the filter the count is exact again.
+TEST_F(ListaPacjentow, AFilterOfVeryManyMatchesSaysMoreThanTheLimitAndPagesOn) {
+  QStringList sql;
+  for (int i = 1; i <= 1250; ++i) sql << wstaw(i, QStringLiteral("KOWAL%1").arg(i % 7), "JAN", QString::number(i));
+  sql << wstaw(2000, "NOWAK", "EWA", "99999");
+  t.baza.wykonaj(sql);
+  otworz();
+  EXPECT_EQ(okno().lblWyniki->text(), "Wyników: 1251.  Strona 1/13");
+  filtruj("kow");
+  EXPECT_EQ(okno().lblWyniki->text(), "Wyników: ponad 1 000.  Strona 1");
+  EXPECT_TRUE(okno().aNastepna->isEnabled());
+  QStringList widziane;
+  for (int strona = 2; okno().aNastepna->isEnabled(); ++strona) {
+    widziane << nazwiska();
+    okno().aNastepna->trigger();
+    EXPECT_EQ(okno().lblWyniki->text(), QStringLiteral("Wyników: ponad 1 000.  Strona %1").arg(strona));
+  }
+  widziane << nazwiska();
+  EXPECT_EQ(widziane.size(), 1250);
+  EXPECT_EQ(widziane.first(), "KOWAL0 JAN");
+  EXPECT_EQ(widziane.last(), "KOWAL6 JAN");
+  EXPECT_EQ(okno().lblWyniki->text(), "Wyników: ponad 1 000.  Strona 13");
+  EXPECT_FALSE(okno().aNastepna->isEnabled());
+  EXPECT_TRUE(okno().aPoprzednia->isEnabled());
+}
+
 TEST_F(ListaPacjentow, TheServerFilterMatchesPrefixesOfNameOrPeselLiterally) {
   wypelnij();
   t.baza.wykonaj({wstaw(6, "O'BRIEN", "ANNA", "60060633333"), wstaw(7, "A%B", "X", "1"), wstaw(8, "AXB", "X", "2"),

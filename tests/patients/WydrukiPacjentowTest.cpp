@@ -43,6 +43,7 @@ TEST(WydrukiPacjentow, VariablesOfTheListAndTheCurrentRow) {
   dane->moveTo(2);  // Żółkiewski
   const StronaListy wlaczony{true, QStringLiteral("kow"), 1234, 2, 13};
   const StronaListy wylaczony{false, QStringLiteral("kow"), 0, 0, 1};
+  const StronaListy ponad{true, QStringLiteral("k"), 1000, 4, 0, true};
   struct Przypadek {
     const char* nazwa;
     const StronaListy* strona;
@@ -53,6 +54,7 @@ TEST(WydrukiPacjentow, VariablesOfTheListAndTheCurrentRow) {
       {"filtr", &wylaczony, QString()},  // the box still holds text
       {"wynikow", &wlaczony, QStringLiteral("1234  (Strona 3/13)")},
       {"wynikow", &wylaczony, QStringLiteral("0  (Strona 1/1)")},
+      {"wynikow", &ponad, QStringLiteral("ponad 1 000  (Strona 5)")},
       {"nazwisko", &wlaczony, QStringLiteral("Żółkiewski")},
       {"imie", &wlaczony, QStringLiteral("Łukasz")},
       {"pesel", &wlaczony, QStringLiteral("90010112345")},
