@@ -5,7 +5,7 @@
 // removed from the context menu; every change is committed at once. The window also holds the day grid's interval.
 // Callers set LekarzId and Interwal, run it modally and read both back, with
 // the drop-down's position for the doctor tab.
-#include <QDialog>
+#include "ui/OknoDialogowe.h"
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -23,7 +23,7 @@ class PoleZakresu;
 class SiatkaHarmonogramu;
 class TForm_HarmonogramGodziny;
 
-class TForm_Harmonogram : public QDialog {
+class TForm_Harmonogram : public OknoDialogowe {
   Q_OBJECT
  public:
   // `listaLekarzy` is the main window's "ID=KOLOR" list of the doctors in use.
@@ -56,7 +56,7 @@ class TForm_Harmonogram : public QDialog {
   void done(int wynik) override;
 
  protected:
-  void showEvent(QShowEvent* e) override;
+  void FormShow() override;
 
  private:
   void WypelnijLekarzy();

@@ -5,7 +5,7 @@
 // in what their description says.
 #include "exports/EksportDane.h"
 
-#include <QDialog>
+#include "ui/OknoDialogowe.h"
 
 class QAction;
 class QComboBox;
@@ -14,7 +14,7 @@ class QSpinBox;
 class QTableView;
 class ModelPodgladu;
 
-class OknoEksportu : public QDialog {
+class OknoEksportu : public OknoDialogowe {
   Q_OBJECT
  public:
   struct Opis {
@@ -47,12 +47,10 @@ class OknoEksportu : public QDialog {
   static const QString FiltrPlikow;
 
  protected:
-  void showEvent(QShowEvent* e) override;
-  void done(int wynik) override;
 
  private:
-  void FormShow();
-  void FormClose();
+  void FormShow() override;
+  void FormClose() override;
   void WczytajKolumnyEksportu();
   void WypelnijPodglad();
   void aKolumnyExecute();
@@ -67,5 +65,4 @@ class OknoEksportu : public QDialog {
   SzablonKolumn szablon_;
   QStringList kolumnyZapytania_;
   ModelPodgladu* model_;
-  bool otwarte_ = false;
 };

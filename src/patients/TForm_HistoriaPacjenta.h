@@ -4,14 +4,14 @@
 // selected visit current, visible and bold. Read only.
 #include "patients/HistoriaPacjentaDane.h"
 
-#include <QDialog>
+#include "ui/OknoDialogowe.h"
 
 class QLabel;
 class QPushButton;
 class QSplitter;
 class SiatkaListy;
 
-class TForm_HistoriaPacjenta : public QDialog {
+class TForm_HistoriaPacjenta : public OknoDialogowe {
   Q_OBJECT
  public:
   explicit TForm_HistoriaPacjenta(Connection& polaczenie, QWidget* rodzic = nullptr);
@@ -39,16 +39,13 @@ class TForm_HistoriaPacjenta : public QDialog {
   void PokazBadaniaWizyty(int wizytaId);
 
  protected:
-  void showEvent(QShowEvent* e) override;
-  void done(int wynik) override;
 
  private:
-  void FormShow();
-  void FormClose();
+  void FormShow() override;
+  void FormClose() override;
   void sqlWizytyAfterScroll();
   bool BadanieBiezacejWizyty(int wiersz) const;
 
   HistoriaPacjentaDane dane_;
   Connection& polaczenie_;
-  bool otwarte_ = false;
 };
