@@ -2,7 +2,7 @@
 // What the advice-type and examination list windows share: the two modes
 // (Tryb "EDYCJA" to maintain, "WYBOR" to choose), WybraneID in and out, the
 // grid over the list, "Dodaj", "Usuń", "Edytuj" and the OK / cancel buttons.
-#include <QDialog>
+#include "ui/OknoDialogowe.h"
 #include <QSize>
 #include <QString>
 #include <memory>
@@ -32,7 +32,7 @@ struct OpisSlownika {
 
 class PolecenieListy;
 
-class OknoSlownika : public QDialog {
+class OknoSlownika : public OknoDialogowe {
   Q_OBJECT
  public:
   QString Tryb = QStringLiteral("EDYCJA");
@@ -76,7 +76,7 @@ class OknoSlownika : public QDialog {
   void UstawKlawiszEdycji(bool jest);
   int BiezaceID() const;
 
-  void showEvent(QShowEvent* e) override;
+  void FormShow() override;
   void done(int wynik) override;
 
   QVBoxLayout* uklad;     // tool bar, grid, bottom row

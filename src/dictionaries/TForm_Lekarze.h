@@ -2,7 +2,7 @@
 // The doctor list: maintained from the main window ("EDYCJA") and used to
 // pick a doctor from the visit and patient editors ("WYBOR"). Callers set
 // Tryb and WybraneID, run it modally, then read the result and WybraneID.
-#include <QDialog>
+#include "ui/OknoDialogowe.h"
 #include <QString>
 #include <memory>
 
@@ -14,7 +14,7 @@ class SiatkaListy;
 class PolecenieListy;
 class TForm_Lekarze_Edycja;
 
-class TForm_Lekarze : public QDialog {
+class TForm_Lekarze : public OknoDialogowe {
   Q_OBJECT
  public:
   explicit TForm_Lekarze(Connection& polaczenie, QWidget* parent = nullptr);
@@ -45,7 +45,7 @@ class TForm_Lekarze : public QDialog {
   void done(int wynik) override;
 
  protected:
-  void showEvent(QShowEvent* e) override;
+  void FormShow() override;
 
  private:
   bool Wybor() const { return Tryb == QStringLiteral("WYBOR"); }

@@ -7,6 +7,7 @@
 #include "ui/Klepsydra.h"
 #include "ui/Komunikaty.h"
 #include "ui/SiatkaListy.h"
+#include "ui/PrzyciskiOkAnuluj.h"
 
 #include <QAction>
 #include <QApplication>
@@ -22,7 +23,7 @@
 #include <algorithm>
 
 TForm_Tessor_Pacjenci::TForm_Tessor_Pacjenci(const StanProgramu& stan, QWidget* parent)
-    : QDialog(parent), stan_(stan) {
+    : OknoDialogowe(Otwieranie::DoUkrycia, parent), stan_(stan) {
   setObjectName(QStringLiteral("Form_Tessor_Pacjenci"));
   setWindowTitle(QStringLiteral("Baza danych: Tessor - Pacjenci"));
   setModal(true);
@@ -103,29 +104,12 @@ void TForm_Tessor_Pacjenci::UtworzUklad() {
   cbxPamietajFiltr->setObjectName(QStringLiteral("cbxPamietajFiltr"));
   dol->addWidget(cbxPamietajFiltr);
   dol->addStretch(1);
-  btnOK = new QPushButton(QStringLiteral("OK"), this);
-  btnAnuluj = new QPushButton(QStringLiteral("Anuluj"), this);
-  for (QPushButton* b : {btnOK, btnAnuluj}) b->setAutoDefault(false);
-  connect(btnOK, &QPushButton::clicked, this, &TForm_Tessor_Pacjenci::btnOKClick);
-  connect(btnAnuluj, &QPushButton::clicked, this, &QDialog::reject);
-  dol->addWidget(btnOK);
-  dol->addWidget(btnAnuluj);
+  dodajOkAnuluj(this, dol, btnOK, btnAnuluj,
+                {.okDomyslny = false, .okZFokusemBierzeEnter = false, .naOK = [this] { btnOKClick(); }});
   uklad->addLayout(dol);
 }
 
-void TForm_Tessor_Pacjenci::showEvent(QShowEvent* e) {
-  QDialog::showEvent(e);
-  if (e->spontaneous() || otwarte_) return;
-  otwarte_ = true;
-  FormShow();
-}
 
-void TForm_Tessor_Pacjenci::hideEvent(QHideEvent* e) {
-  QDialog::hideEvent(e);
-  if (e->spontaneous() || !otwarte_) return;
-  otwarte_ = false;
-  FormClose();
-}
 
 void TForm_Tessor_Pacjenci::FormShow() {
   const QString sciezka = stan_.tessor_fdb;

@@ -6,7 +6,7 @@
 #include "patients/PasekListyStron.h"
 #include "patients/TessorDane.h"
 
-#include <QDialog>
+#include "ui/OknoDialogowe.h"
 
 class QAction;
 class QCheckBox;
@@ -17,7 +17,7 @@ class QPushButton;
 class SiatkaListy;
 struct StanProgramu;
 
-class TForm_Tessor_Pacjenci : public QDialog {
+class TForm_Tessor_Pacjenci : public OknoDialogowe {
   Q_OBJECT
  public:
   TForm_Tessor_Pacjenci(const StanProgramu& stan, QWidget* parent = nullptr);
@@ -48,8 +48,6 @@ class TForm_Tessor_Pacjenci : public QDialog {
   QAction *aGoToFiltruj, *aFiltruj, *aGoToSzukaj, *aSzukaj, *aPoprzednia, *aNastepna;
 
  protected:
-  void showEvent(QShowEvent* e) override;
-  void hideEvent(QHideEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
   // Keys of the two boxes, and the default buttons following the focus.
   bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
@@ -57,8 +55,8 @@ class TForm_Tessor_Pacjenci : public QDialog {
  private:
   void UtworzAkcje();
   void UtworzUklad();
-  void FormShow();
-  void FormClose();
+  void FormShow() override;
+  void FormClose() override;
   // Conditions, count and page, when the companion database is open.
   void Przebuduj();
   bool KlawiszFiltra(QKeyEvent* e);
@@ -69,6 +67,5 @@ class TForm_Tessor_Pacjenci : public QDialog {
   const StanProgramu& stan_;
   TessorDane dane_;
   PasekListyStron pasek_;
-  bool otwarte_ = false;
   bool anulujEsc_ = false;
 };

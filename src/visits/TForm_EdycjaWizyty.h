@@ -5,7 +5,7 @@
 #include "visits/Bilet.h"
 #include "visits/EdycjaWizytyDane.h"
 
-#include <QDialog>
+#include "ui/OknoDialogowe.h"
 
 class Dataset;
 class PowiazanieEdycji;
@@ -19,7 +19,7 @@ class QTabWidget;
 class QWidget;
 class TForm1;
 
-class TForm_EdycjaWizyty : public QDialog {
+class TForm_EdycjaWizyty : public OknoDialogowe {
   Q_OBJECT
  public:
   explicit TForm_EdycjaWizyty(TForm1& glowne);
@@ -61,12 +61,11 @@ class TForm_EdycjaWizyty : public QDialog {
   void done(int wynik) override;
 
  protected:
-  void showEvent(QShowEvent* e) override;
 
  private:
   Dataset& wizyta() const;
   void UtworzUklad();
-  void FormShow();
+  void FormShow() override;
   // Yellow with the hint on any text but today's date.
   void DBEdit1Change();
   // What another workstation saved since the record was read: nothing, the
