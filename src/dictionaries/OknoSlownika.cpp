@@ -107,11 +107,10 @@ void OknoSlownika::FormShow() {
   UstawAkcje();
 }
 
-void OknoSlownika::done(int wynik) {
-  if (opis_.wybraneZawsze || wynik == QDialog::Accepted) WybraneID = BiezaceID();
+void OknoSlownika::FormClose() {
+  if (opis_.wybraneZawsze || result() == QDialog::Accepted) WybraneID = BiezaceID();
   PrzyZamknieciu();
   dataset_->close();
-  OknoDialogowe::done(wynik);
 }
 
 void OknoSlownika::UstawAkcje() {

@@ -77,7 +77,7 @@ class OknoSlownika : public OknoDialogowe {
   int BiezaceID() const;
 
   void FormShow() override;
-  void done(int wynik) override;
+  void FormClose() override;
 
   QVBoxLayout* uklad;     // tool bar, grid, bottom row
   QHBoxLayout* dolny;     // left part of the bottom row is free for the window's own controls

@@ -116,11 +116,10 @@ void TForm_Harmonogram::FormShow() {
   Zaladuj();
 }
 
-void TForm_Harmonogram::done(int wynik) {
+void TForm_Harmonogram::FormClose() {
   przeciaganie_ = false;
   Panel00->hide();
   sqlHarmonogram->close();
-  OknoDialogowe::done(wynik);
 }
 
 void TForm_Harmonogram::WypelnijLekarzy() {

@@ -53,10 +53,9 @@ class TForm_Harmonogram : public OknoDialogowe {
   void ComboBox1Change();
   void pmPanelX_UsunClick();
 
-  void done(int wynik) override;
-
  protected:
   void FormShow() override;
+  void FormClose() override;
 
  private:
   void WypelnijLekarzy();

@@ -98,10 +98,9 @@ void TForm_Lekarze::FormShow() {
   UstawAkcje();
 }
 
-void TForm_Lekarze::done(int wynik) {
+void TForm_Lekarze::FormClose() {
   WybraneID = BiezaceID();
   sqlLekarze->close();
-  OknoDialogowe::done(wynik);
 }
 
 void TForm_Lekarze::UstawAkcje() {

@@ -42,10 +42,9 @@ class TForm_Lekarze : public OknoDialogowe {
   void aUsunExecute();
   void DBGrid1DblClick();
 
-  void done(int wynik) override;
-
  protected:
   void FormShow() override;
+  void FormClose() override;
 
  private:
   bool Wybor() const { return Tryb == QStringLiteral("WYBOR"); }

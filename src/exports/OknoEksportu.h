@@ -46,8 +46,6 @@ class OknoEksportu : public OknoDialogowe {
 
   static const QString FiltrPlikow;
 
- protected:
-
  private:
   void FormShow() override;
   void FormClose() override;

@@ -24,8 +24,6 @@ class TForm_Kolumny_ListaPol : public OknoDialogowe {
   QPushButton* btnOK;
   QPushButton* btnAnuluj;
 
- protected:
-
  private:
   void FormShow() override;
   void WczytajListePol();

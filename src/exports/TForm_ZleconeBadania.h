@@ -33,8 +33,6 @@ class TForm_ZleconeBadania : public OknoDialogowe {
 
   static const QString FiltrPlikow;
 
- protected:
-
  private:
   void FormShow() override;
   void FormClose() override;

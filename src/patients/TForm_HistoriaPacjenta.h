@@ -38,8 +38,6 @@ class TForm_HistoriaPacjenta : public OknoDialogowe {
   // Makes the visit's first examination current with the rows after it below.
   void PokazBadaniaWizyty(int wizytaId);
 
- protected:
-
  private:
   void FormShow() override;
   void FormClose() override;

@@ -60,8 +60,6 @@ class TForm_EdycjaWizyty : public OknoDialogowe {
 
   void done(int wynik) override;
 
- protected:
-
  private:
   Dataset& wizyta() const;
   void UtworzUklad();
