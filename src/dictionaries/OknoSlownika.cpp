@@ -13,7 +13,6 @@
 #include <QAction>
 #include <QHBoxLayout>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QToolBar>
 #include <QVBoxLayout>
 

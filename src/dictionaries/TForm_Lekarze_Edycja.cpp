@@ -20,7 +20,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
-#include <QShowEvent>
 #include <QVBoxLayout>
 
 ProbkaKoloru::ProbkaKoloru(QWidget* parent) : QFrame(parent) {

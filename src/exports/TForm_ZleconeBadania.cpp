@@ -25,7 +25,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QStackedLayout>
 #include <QToolBar>
 #include <QVBoxLayout>
