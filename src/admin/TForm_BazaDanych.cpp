@@ -226,7 +226,6 @@ bool TForm_BazaDanych::PokazModalnie() {
   return cbxPokazPonownieOkno->isChecked();
 }
 
-
 void TForm_BazaDanych::FormShow() {
   if (!stan_) throw std::logic_error("TForm_BazaDanych shown without the program state");
   Edit1->setText(stan_->Host);

@@ -3,8 +3,8 @@
 // backup and restore through the service manager. Shown modally while the
 // main window holds no connection; the main window reconnects afterwards.
 #include "admin/BazaDanychReguly.h"
-
 #include "ui/OknoDialogowe.h"
+
 #include <functional>
 #include <optional>
 

@@ -24,7 +24,8 @@
 
 static const QString kBrak = QStringLiteral("---");
 
-TForm_Opcje::TForm_Opcje(StanProgramu& stan, QWidget* parent) : OknoDialogowe(Otwieranie::KazdyPokaz, parent), stan_(stan) {
+TForm_Opcje::TForm_Opcje(StanProgramu& stan, QWidget* parent)
+    : OknoDialogowe(Otwieranie::KazdyPokaz, parent), stan_(stan) {
   setObjectName(QStringLiteral("Form_Opcje"));
   setWindowTitle(QStringLiteral("Opcje"));
   setModal(true);

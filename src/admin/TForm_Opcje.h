@@ -4,8 +4,8 @@
 // window's shared state; setting or removing the login takes effect at once,
 // everything else only on OK (or Yes to "Zapisać zmiany").
 #include "app/StanProgramu.h"
-
 #include "ui/OknoDialogowe.h"
+
 #include <QStringList>
 #include <functional>
 

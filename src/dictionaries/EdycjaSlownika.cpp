@@ -14,7 +14,10 @@
 #include <QPushButton>
 
 EdycjaSlownika::EdycjaSlownika(OknoSlownika& lista, const QString& tytul, QSize klient, const QString& pustyKod)
-    : OknoDialogowe(Otwieranie::KazdyPokaz, &lista), lista_(lista), powiazanie_(new PowiazanieEdycji(this)), pustyKod_(pustyKod) {
+    : OknoDialogowe(Otwieranie::KazdyPokaz, &lista),
+      lista_(lista),
+      powiazanie_(new PowiazanieEdycji(this)),
+      pustyKod_(pustyKod) {
   setWindowTitle(tytul);
   setFixedSize(klient);
 
@@ -29,8 +32,8 @@ EdycjaSlownika::EdycjaSlownika(OknoSlownika& lista, const QString& tytul, QSize 
   edNazwa = new QLineEdit(this);
   edNazwa->setFont(gruby);
   edNazwa->setMaxLength(255);
-  auto* przyciski = wierszOkAnuluj(this, btnOK, btnAnuluj,
-                                  {.anulujZFokusemBierzeEnter = true, .naOK = [this] { btnOKClick(); }});
+  auto* przyciski =
+      wierszOkAnuluj(this, btnOK, btnAnuluj, {.anulujZFokusemBierzeEnter = true, .naOK = [this] { btnOKClick(); }});
 
   auto* siatka = new QGridLayout(this);
   siatka->addWidget(new QLabel(QStringLiteral("ID:"), this), 0, 0);
@@ -47,7 +50,6 @@ EdycjaSlownika::EdycjaSlownika(OknoSlownika& lista, const QString& tytul, QSize 
   powiazanie_->tekst(edKod, QStringLiteral("KOD"));
   powiazanie_->tekst(edNazwa, QStringLiteral("NAZWA"));
   powiazanie_->ustawDataset(&lista.dataset());
-
 
   lista.Edycja = this;
   // Keys of the editor go through the same scanner filter as its list window's.

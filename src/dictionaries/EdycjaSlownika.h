@@ -3,6 +3,7 @@
 // the ID shown read-only, the code and the name bound to the list's current
 // row. OK refuses an empty code; closing in any way cancels what is pending.
 #include "ui/OknoDialogowe.h"
+
 #include <QSize>
 #include <QString>
 

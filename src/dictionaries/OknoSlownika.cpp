@@ -7,8 +7,8 @@
 #include "schedule/FiltrSkanera.h"
 #include "ui/Komunikaty.h"
 #include "ui/PolecenieListy.h"
-#include "ui/SiatkaListy.h"
 #include "ui/PrzyciskiOkAnuluj.h"
+#include "ui/SiatkaListy.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -51,8 +51,7 @@ OknoSlownika::OknoSlownika(Connection& polaczenie, const OpisSlownika& opis, QWi
 
   SG = new SiatkaListy(this);
 
-  dolny = wierszOkAnuluj(this, btnOK, btnAnuluj,
-                         {.anulujZFokusemBierzeEnter = true, .naOK = [this] { btnOKClick(); }});
+  dolny = wierszOkAnuluj(this, btnOK, btnAnuluj, {.anulujZFokusemBierzeEnter = true, .naOK = [this] { btnOKClick(); }});
   dolny->setContentsMargins(8, 0, 8, 0);
 
   uklad = new QVBoxLayout(this);

@@ -3,6 +3,7 @@
 // (Tryb "EDYCJA" to maintain, "WYBOR" to choose), WybraneID in and out, the
 // grid over the list, "Dodaj", "Usuń", "Edytuj" and the OK / cancel buttons.
 #include "ui/OknoDialogowe.h"
+
 #include <QSize>
 #include <QString>
 #include <memory>

@@ -6,6 +6,7 @@
 // Callers set LekarzId and Interwal, run it modally and read both back, with
 // the drop-down's position for the doctor tab.
 #include "ui/OknoDialogowe.h"
+
 #include <QRect>
 #include <QString>
 #include <QStringList>

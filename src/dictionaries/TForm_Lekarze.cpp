@@ -9,8 +9,8 @@
 #include "ui/Kolory.h"
 #include "ui/Komunikaty.h"
 #include "ui/PolecenieListy.h"
-#include "ui/SiatkaListy.h"
 #include "ui/PrzyciskiOkAnuluj.h"
+#include "ui/SiatkaListy.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -28,7 +28,8 @@ static QAction* akcja(QWidget* okno, const char* nazwa, const char* podpis, cons
   return a;
 }
 
-TForm_Lekarze::TForm_Lekarze(Connection& polaczenie, QWidget* parent) : OknoDialogowe(Otwieranie::KazdyPokaz, parent), polaczenie_(polaczenie) {
+TForm_Lekarze::TForm_Lekarze(Connection& polaczenie, QWidget* parent)
+    : OknoDialogowe(Otwieranie::KazdyPokaz, parent), polaczenie_(polaczenie) {
   setObjectName(QStringLiteral("Form_Lekarze"));
   setWindowTitle(QStringLiteral("Lekarze"));
   resize(680, 420);

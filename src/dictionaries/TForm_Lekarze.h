@@ -3,6 +3,7 @@
 // pick a doctor from the visit and patient editors ("WYBOR"). Callers set
 // Tryb and WybraneID, run it modally, then read the result and WybraneID.
 #include "ui/OknoDialogowe.h"
+
 #include <QString>
 #include <memory>
 

@@ -8,8 +8,8 @@
 #include "ui/Kolory.h"
 #include "ui/Komunikaty.h"
 #include "ui/PowiazanieEdycji.h"
-#include "ui/ZmianaNaInnymStanowisku.h"
 #include "ui/PrzyciskiOkAnuluj.h"
+#include "ui/ZmianaNaInnymStanowisku.h"
 
 #include <QColorDialog>
 #include <QGridLayout>
@@ -45,7 +45,9 @@ void ProbkaKoloru::mousePressEvent(QMouseEvent* e) {
 }
 
 TForm_Lekarze_Edycja::TForm_Lekarze_Edycja(TForm_Lekarze& lista)
-    : OknoDialogowe(Otwieranie::KazdyPokaz, &lista), sqlLekarze_(*lista.sqlLekarze), powiazanie_(new PowiazanieEdycji(this)) {
+    : OknoDialogowe(Otwieranie::KazdyPokaz, &lista),
+      sqlLekarze_(*lista.sqlLekarze),
+      powiazanie_(new PowiazanieEdycji(this)) {
   setObjectName(QStringLiteral("Form_Lekarze_Edycja"));
   setWindowTitle(QStringLiteral("Lekarze - Edycja"));
   lista.UstawEdytor(this);

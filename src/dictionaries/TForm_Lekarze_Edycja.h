@@ -2,8 +2,9 @@
 // The doctor editor, shown by the doctor list on its dataset's row in insert
 // or edit state. It validates the PESEL and posts on OK; closing it any other
 // way cancels the pending change. It never commits: the list does.
-#include <QColor>
 #include "ui/OknoDialogowe.h"
+
+#include <QColor>
 #include <QFrame>
 #include <functional>
 #include <optional>

@@ -33,7 +33,8 @@ const QString OknoEksportu::FiltrPlikow = QStringLiteral("Pliki CSV (*.csv);;Wsz
 static constexpr int DomyslnaSzerokoscKolumny = 128;
 static constexpr int WysokoscWiersza = 18;
 
-OknoEksportu::OknoEksportu(const Opis& opis, QWidget* rodzic) : OknoDialogowe(Otwieranie::DoZamkniecia, rodzic), opis_(opis) {
+OknoEksportu::OknoEksportu(const Opis& opis, QWidget* rodzic)
+    : OknoDialogowe(Otwieranie::DoZamkniecia, rodzic), opis_(opis) {
   setWindowTitle(QString::fromUtf8(opis.tytul));
   resize(opis.szerokosc, opis.wysokosc);
 
@@ -119,7 +120,6 @@ QString OknoEksportu::SciezkaSzablonu() const {
 }
 
 QString OknoEksportu::PlikUstawien() const { return Form1->Stan.KatalogDanych + QStringLiteral("orbe.ini"); }
-
 
 void OknoEksportu::FormShow() {
   Klepsydra klepsydra;

@@ -4,7 +4,6 @@
 // the template and "Zapisz" to write the preview. The two exports differ only
 // in what their description says.
 #include "exports/EksportDane.h"
-
 #include "ui/OknoDialogowe.h"
 
 class QAction;

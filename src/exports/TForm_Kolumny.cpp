@@ -107,7 +107,6 @@ TForm_Kolumny::TForm_Kolumny(QWidget* rodzic) : OknoDialogowe(Otwieranie::DoZamk
 
 int TForm_Kolumny::BiezacyWiersz() const { return SG1->currentRow() < 0 ? 0 : SG1->currentRow() + 1; }
 
-
 void TForm_Kolumny::FormClose() {
   SG1->zamknijEdytor();
   if (zmiany_ && komunikaty().pytanie(QString(), QStringLiteral("Zapisać zmiany?"))) ZapiszSzablon();

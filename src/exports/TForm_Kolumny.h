@@ -4,8 +4,8 @@
 // sets the list, its name and the template path before each showing; the
 // template is written only on OK (or on Yes to "Zapisać zmiany?").
 #include "exports/SzablonKolumn.h"
-
 #include "ui/OknoDialogowe.h"
+
 #include <QTableWidget>
 
 class QAction;

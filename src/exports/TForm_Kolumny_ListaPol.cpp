@@ -43,7 +43,6 @@ TForm_Kolumny_ListaPol::TForm_Kolumny_ListaPol(QWidget* rodzic) : OknoDialogowe(
   });
 }
 
-
 void TForm_Kolumny_ListaPol::FormShow() {
   wybrane_.clear();
   WczytajListePol();

@@ -2,7 +2,6 @@
 // The placeholder picker of the template editor: the export's list of
 // placeholders with their descriptions; OK hands back the chosen placeholder.
 #include "exports/ListyPol.h"
-
 #include "ui/OknoDialogowe.h"
 
 class QPushButton;

@@ -144,7 +144,6 @@ TForm_ZleconeBadania::TForm_ZleconeBadania(QWidget* rodzic) : OknoDialogowe(Otwi
 
 TForm_ZleconeBadania::~TForm_ZleconeBadania() = default;
 
-
 void TForm_ZleconeBadania::FormShow() {
   UstawOkres();
   ZmianaDaty();

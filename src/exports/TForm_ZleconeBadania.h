@@ -2,6 +2,7 @@
 // "Zlecone badania": how many times each examination was ordered at the
 // visits of a period, shown in a grid, saved as CSV or printed.
 #include "ui/OknoDialogowe.h"
+
 #include <memory>
 
 class QAction;

@@ -158,7 +158,6 @@ void TForm_HistoriaPacjenta::UstawPacjenta(const Dataset& pacjenci) {
   lblPoczta->setText(pacjenci.text(QStringLiteral("KODP")) + u' ' + pacjenci.text(QStringLiteral("POCZTA")));
 }
 
-
 void TForm_HistoriaPacjenta::FormShow() {
   dane_.Otworz(PacjentID);
   DBGrid1->setFocus();

@@ -3,7 +3,6 @@
 // examination ordered at them, oldest first, with the examinations of the
 // selected visit current, visible and bold. Read only.
 #include "patients/HistoriaPacjentaDane.h"
-
 #include "ui/OknoDialogowe.h"
 
 class QLabel;

@@ -7,8 +7,8 @@
 #include "ui/Klepsydra.h"
 #include "ui/Kolory.h"
 #include "ui/Komunikaty.h"
-#include "ui/SiatkaListy.h"
 #include "ui/PrzyciskiOkAnuluj.h"
+#include "ui/SiatkaListy.h"
 
 #include <QAction>
 #include <algorithm>
@@ -34,7 +34,10 @@ const QString PodpowiedzTessor =
 }  // namespace
 
 TForm_Pacjenci::TForm_Pacjenci(TForm1& glowne)
-    : OknoDialogowe(Otwieranie::DoUkrycia), glowne_(glowne), dane_(glowne.Polaczenie()), polecenie_(dane_.sqlPacjenci, QStringLiteral("PACJENCI")) {
+    : OknoDialogowe(Otwieranie::DoUkrycia),
+      glowne_(glowne),
+      dane_(glowne.Polaczenie()),
+      polecenie_(dane_.sqlPacjenci, QStringLiteral("PACJENCI")) {
   setObjectName(QStringLiteral("Form_Pacjenci"));
   setWindowTitle(QStringLiteral("Pacjenci"));
   setModal(true);
@@ -194,8 +197,6 @@ void TForm_Pacjenci::UtworzUklad() {
   dodajOkAnuluj(this, dol, btnOK, btnAnuluj, {.okZFokusemBierzeEnter = false, .naOK = [this] { btnOKClick(); }});
   uklad->addLayout(dol);
 }
-
-
 
 void TForm_Pacjenci::FormShow() {
   dane_.Warunki = {};

@@ -5,9 +5,9 @@
 // register ("EDYCJA") or to choose a patient ("WYBOR"), handing back WybraneID.
 #include "patients/PacjenciDane.h"
 #include "patients/PasekListyStron.h"
+#include "ui/OknoDialogowe.h"
 #include "ui/PolecenieListy.h"
 
-#include "ui/OknoDialogowe.h"
 #include <QKeySequence>
 #include <QTimer>
 #include <functional>

@@ -120,7 +120,6 @@ QString TForm_Pacjenci_Edycja::Pole(Lista lista) const {
   return QStringLiteral("WOJEWODZTWO");
 }
 
-
 void TForm_Pacjenci_Edycja::FormShow() {
   Listy.ustawKatalog(glowne_.Stan.KatalogDanych);
   Listy.Wczytaj();

@@ -7,7 +7,6 @@
 #include "patients/EdycjaPacjentaDane.h"
 #include "patients/EdycjaPacjentaReguly.h"
 #include "patients/ListyAdresowe.h"
-
 #include "ui/OknoDialogowe.h"
 
 class Dataset;

@@ -6,8 +6,8 @@
 #include "schedule/FiltrSkanera.h"
 #include "ui/Klepsydra.h"
 #include "ui/Komunikaty.h"
-#include "ui/SiatkaListy.h"
 #include "ui/PrzyciskiOkAnuluj.h"
+#include "ui/SiatkaListy.h"
 
 #include <QAction>
 #include <QApplication>
@@ -106,8 +106,6 @@ void TForm_Tessor_Pacjenci::UtworzUklad() {
                 {.okDomyslny = false, .okZFokusemBierzeEnter = false, .naOK = [this] { btnOKClick(); }});
   uklad->addLayout(dol);
 }
-
-
 
 void TForm_Tessor_Pacjenci::FormShow() {
   const QString sciezka = stan_.tessor_fdb;

@@ -5,7 +5,6 @@
 // database is opened when the picker is shown and closed when it closes.
 #include "patients/PasekListyStron.h"
 #include "patients/TessorDane.h"
-
 #include "ui/OknoDialogowe.h"
 
 class QAction;

@@ -4,7 +4,6 @@
 // change of the three at once; Enter or a double click hands the chosen slot
 // back (Wybrany) and closes with OK, so the main window books it.
 #include "schedule/WolneTerminyDane.h"
-
 #include "ui/OknoDialogowe.h"
 
 class Connection;

@@ -10,10 +10,10 @@ class QHBoxLayout;
 class QPushButton;
 
 struct OpcjeOkAnuluj {
-  bool okDomyslny = true;        // Enter anywhere in the window presses OK
+  bool okDomyslny = true;                  // Enter anywhere in the window presses OK
   bool okZFokusemBierzeEnter = true;       // OK's autoDefault
   bool anulujZFokusemBierzeEnter = false;  // Anuluj's autoDefault: Enter on it cancels
-  std::function<void()> naOK;  // empty: OK accepts the dialog
+  std::function<void()> naOK;              // empty: OK accepts the dialog
 };
 
 // Appends the two buttons to `wiersz`.

@@ -13,8 +13,8 @@
 #include "ui/Komunikaty.h"
 #include "ui/OczekujaceZmiany.h"
 #include "ui/PowiazanieEdycji.h"
-#include "ui/ZmianaNaInnymStanowisku.h"
 #include "ui/PrzyciskiOkAnuluj.h"
+#include "ui/ZmianaNaInnymStanowisku.h"
 #include "db/ZdarzeniaBazy.h"
 #include "visits/HistoriaWizytDane.h"
 #include "visits/NajblizszeWizyty.h"
@@ -76,7 +76,10 @@ void UstawLinie(std::initializer_list<QLabel*> etykiety, const QStringList& lini
 }  // namespace
 
 TForm_EdycjaWizyty::TForm_EdycjaWizyty(TForm1& glowne)
-    : OknoDialogowe(Otwieranie::KazdyPokaz, &glowne), glowne_(glowne), dane_(glowne.Polaczenie()), powiazanie_(new PowiazanieEdycji(this)) {
+    : OknoDialogowe(Otwieranie::KazdyPokaz, &glowne),
+      glowne_(glowne),
+      dane_(glowne.Polaczenie()),
+      powiazanie_(new PowiazanieEdycji(this)) {
   setObjectName(QStringLiteral("Form_EdycjaWizyty"));
   setWindowTitle(QStringLiteral("Edycja wizyty"));
   setModal(true);
@@ -191,7 +194,6 @@ void TForm_EdycjaWizyty::UtworzUklad() {
 }
 
 Dataset& TForm_EdycjaWizyty::wizyta() const { return *glowne_.sqlWizyty; }
-
 
 void TForm_EdycjaWizyty::FormShow() {
   Dataset& w = wizyta();

@@ -2,10 +2,9 @@
 // "Edycja wizyty": one visit booked or changed on the current record of the
 // main window's day visits, which the opener has put into insert or edit
 // state. Validates and posts on OK, cancels otherwise; never commits.
+#include "ui/OknoDialogowe.h"
 #include "visits/Bilet.h"
 #include "visits/EdycjaWizytyDane.h"
-
-#include "ui/OknoDialogowe.h"
 
 class Dataset;
 class PowiazanieEdycji;
