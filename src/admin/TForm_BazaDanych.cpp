@@ -48,7 +48,7 @@ T* nazwany(T* w, const char* nazwa) {
 
 }  // namespace
 
-TForm_BazaDanych::TForm_BazaDanych(QWidget* parent) : QDialog(parent) {
+TForm_BazaDanych::TForm_BazaDanych(QWidget* parent) : OknoDialogowe(Otwieranie::KazdyPokaz, parent) {
   setObjectName(QStringLiteral("Form_BazaDanych"));
   setWindowTitle(QStringLiteral("Baza danych"));
   QFont f(QStringLiteral("MS Sans Serif"));
@@ -224,11 +224,6 @@ bool TForm_BazaDanych::PokazModalnie() {
     exec();
   }
   return cbxPokazPonownieOkno->isChecked();
-}
-
-void TForm_BazaDanych::showEvent(QShowEvent* e) {
-  QDialog::showEvent(e);
-  FormShow();
 }
 
 void TForm_BazaDanych::FormShow() {

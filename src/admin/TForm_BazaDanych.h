@@ -3,8 +3,8 @@
 // backup and restore through the service manager. Shown modally while the
 // main window holds no connection; the main window reconnects afterwards.
 #include "admin/BazaDanychReguly.h"
+#include "ui/OknoDialogowe.h"
 
-#include <QDialog>
 #include <functional>
 #include <optional>
 
@@ -20,7 +20,7 @@ class QStackedWidget;
 struct StanProgramu;
 struct ServiceJob;
 
-class TForm_BazaDanych : public QDialog {
+class TForm_BazaDanych : public OknoDialogowe {
   Q_OBJECT
  public:
   explicit TForm_BazaDanych(QWidget* parent = nullptr);
@@ -71,7 +71,6 @@ class TForm_BazaDanych : public QDialog {
   QAction* aPomoc;
 
  protected:
-  void showEvent(QShowEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
   bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
 
@@ -82,7 +81,7 @@ class TForm_BazaDanych : public QDialog {
   QWidget* UtworzStroneWyboru();
   QWidget* UtworzStroneUzytkownika();
   QWidget* UtworzStroneKopii();
-  void FormShow();
+  void FormShow() override;
   void ZmianaWyboru();
   void btnZapiszWyborDBClick();
   void btnZapiszNoweParametryClick();

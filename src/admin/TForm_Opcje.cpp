@@ -6,6 +6,7 @@
 #include "reports/Drukarki.h"
 #include "schedule/FiltrSkanera.h"
 #include "ui/Komunikaty.h"
+#include "ui/PrzyciskiOkAnuluj.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -23,7 +24,8 @@
 
 static const QString kBrak = QStringLiteral("---");
 
-TForm_Opcje::TForm_Opcje(StanProgramu& stan, QWidget* parent) : QDialog(parent), stan_(stan) {
+TForm_Opcje::TForm_Opcje(StanProgramu& stan, QWidget* parent)
+    : OknoDialogowe(Otwieranie::KazdyPokaz, parent), stan_(stan) {
   setObjectName(QStringLiteral("Form_Opcje"));
   setWindowTitle(QStringLiteral("Opcje"));
   setModal(true);
@@ -47,22 +49,11 @@ TForm_Opcje::TForm_Opcje(StanProgramu& stan, QWidget* parent) : QDialog(parent),
   UtworzStronyTessorIDrukowania();
   UtworzStroneLogowania();
 
-  btnOK = new QPushButton(QStringLiteral("OK"), this);
-  btnOK->setObjectName(QStringLiteral("btnOK"));
-  btnOK->setDefault(true);
-  connect(btnOK, &QPushButton::clicked, this, &TForm_Opcje::btnOKClick);
-  btnAnuluj = new QPushButton(QStringLiteral("Anuluj"), this);
-  btnAnuluj->setObjectName(QStringLiteral("btnAnuluj"));
-  btnAnuluj->setAutoDefault(false);
-  connect(btnAnuluj, &QPushButton::clicked, this, &QDialog::reject);
+  auto* przyciski = wierszOkAnuluj(this, btnOK, btnAnuluj, {.naOK = [this] { btnOKClick(); }});
 
   auto* srodek = new QHBoxLayout;
   srodek->addWidget(ListBox1);
   srodek->addWidget(PageControl1, 1);
-  auto* przyciski = new QHBoxLayout;
-  przyciski->addStretch();
-  przyciski->addWidget(btnOK);
-  przyciski->addWidget(btnAnuluj);
   auto* uklad = new QVBoxLayout(this);
   uklad->addLayout(srodek, 1);
   uklad->addLayout(przyciski);
@@ -70,8 +61,7 @@ TForm_Opcje::TForm_Opcje(StanProgramu& stan, QWidget* parent) : QDialog(parent),
   filtrSkanera().dolacz(this);
 }
 
-void TForm_Opcje::showEvent(QShowEvent* e) {
-  QDialog::showEvent(e);
+void TForm_Opcje::FormShow() {
   WypelnijDrukarki();
   PokazUstawienia();
   PageControl2->setCurrentIndex(0);
@@ -162,7 +152,7 @@ void TForm_Opcje::btnOKClick() {
 void TForm_Opcje::done(int wynik) {
   // Every way of closing but OK: changed options are offered for saving.
   if (ZmianyOpcji && komunikaty().pytanie(QStringLiteral("Opcje"), QStringLiteral("Zapisać zmiany"))) ZapiszOpcje();
-  QDialog::done(wynik);
+  OknoDialogowe::done(wynik);
 }
 
 void TForm_Opcje::ZmianyNaTRUE() { ZmianyOpcji = true; }

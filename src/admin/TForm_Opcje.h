@@ -4,8 +4,8 @@
 // window's shared state; setting or removing the login takes effect at once,
 // everything else only on OK (or Yes to "Zapisać zmiany").
 #include "app/StanProgramu.h"
+#include "ui/OknoDialogowe.h"
 
-#include <QDialog>
 #include <QStringList>
 #include <functional>
 
@@ -19,7 +19,7 @@ class QSpinBox;
 class QStackedWidget;
 class QTabWidget;
 
-class TForm_Opcje : public QDialog {
+class TForm_Opcje : public OknoDialogowe {
   Q_OBJECT
  public:
   explicit TForm_Opcje(StanProgramu& stan, QWidget* parent = nullptr);
@@ -57,7 +57,7 @@ class TForm_Opcje : public QDialog {
   void done(int wynik) override;
 
  protected:
-  void showEvent(QShowEvent* e) override;
+  void FormShow() override;
 
  private:
   QWidget* Strona(const QString& nazwa);

@@ -5,6 +5,7 @@
 #include "schedule/FiltrSkanera.h"
 #include "ui/Komunikaty.h"
 #include "ui/PowiazanieEdycji.h"
+#include "ui/PrzyciskiOkAnuluj.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -13,7 +14,10 @@
 #include <QPushButton>
 
 EdycjaSlownika::EdycjaSlownika(OknoSlownika& lista, const QString& tytul, QSize klient, const QString& pustyKod)
-    : QDialog(&lista), lista_(lista), powiazanie_(new PowiazanieEdycji(this)), pustyKod_(pustyKod) {
+    : OknoDialogowe(Otwieranie::KazdyPokaz, &lista),
+      lista_(lista),
+      powiazanie_(new PowiazanieEdycji(this)),
+      pustyKod_(pustyKod) {
   setWindowTitle(tytul);
   setFixedSize(klient);
 
@@ -28,9 +32,8 @@ EdycjaSlownika::EdycjaSlownika(OknoSlownika& lista, const QString& tytul, QSize 
   edNazwa = new QLineEdit(this);
   edNazwa->setFont(gruby);
   edNazwa->setMaxLength(255);
-  btnOK = new QPushButton(QStringLiteral("OK"), this);
-  btnOK->setDefault(true);
-  btnAnuluj = new QPushButton(QStringLiteral("Anuluj"), this);
+  auto* przyciski =
+      wierszOkAnuluj(this, btnOK, btnAnuluj, {.anulujZFokusemBierzeEnter = true, .naOK = [this] { btnOKClick(); }});
 
   auto* siatka = new QGridLayout(this);
   siatka->addWidget(new QLabel(QStringLiteral("ID:"), this), 0, 0);
@@ -39,10 +42,6 @@ EdycjaSlownika::EdycjaSlownika(OknoSlownika& lista, const QString& tytul, QSize 
   siatka->addWidget(edKod, 1, 1, Qt::AlignLeft);
   siatka->addWidget(new QLabel(QStringLiteral("Nazwa:"), this), 2, 0);
   siatka->addWidget(edNazwa, 2, 1);
-  auto* przyciski = new QHBoxLayout;
-  przyciski->addStretch(1);
-  przyciski->addWidget(btnOK);
-  przyciski->addWidget(btnAnuluj);
   siatka->setRowStretch(3, 1);
   siatka->addLayout(przyciski, 4, 0, 1, 2);
   siatka->setColumnStretch(1, 1);
@@ -52,16 +51,12 @@ EdycjaSlownika::EdycjaSlownika(OknoSlownika& lista, const QString& tytul, QSize 
   powiazanie_->tekst(edNazwa, QStringLiteral("NAZWA"));
   powiazanie_->ustawDataset(&lista.dataset());
 
-  connect(btnOK, &QPushButton::clicked, this, &EdycjaSlownika::btnOKClick);
-  connect(btnAnuluj, &QPushButton::clicked, this, &QDialog::reject);
-
   lista.Edycja = this;
   // Keys of the editor go through the same scanner filter as its list window's.
   filtrSkanera().dolacz(this);
 }
 
-void EdycjaSlownika::showEvent(QShowEvent* e) {
-  QDialog::showEvent(e);
+void EdycjaSlownika::FormShow() {
   powiazanie_->wczytaj();
   edKod->setFocus();
   edKod->selectAll();
@@ -81,5 +76,5 @@ void EdycjaSlownika::btnOKClick() {
 void EdycjaSlownika::done(int wynik) {
   Dataset& ds = lista_.dataset();
   if (ds.state() == Dataset::Insert || ds.state() == Dataset::Edit) ds.cancel();
-  QDialog::done(wynik);
+  OknoDialogowe::done(wynik);
 }

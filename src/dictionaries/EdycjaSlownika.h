@@ -2,7 +2,8 @@
 // The edit dialog of a dictionary row (advice types and examinations alike):
 // the ID shown read-only, the code and the name bound to the list's current
 // row. OK refuses an empty code; closing in any way cancels what is pending.
-#include <QDialog>
+#include "ui/OknoDialogowe.h"
+
 #include <QSize>
 #include <QString>
 
@@ -12,7 +13,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-class EdycjaSlownika : public QDialog {
+class EdycjaSlownika : public OknoDialogowe {
   Q_OBJECT
  public:
   QLabel* lblID;
@@ -24,7 +25,7 @@ class EdycjaSlownika : public QDialog {
 
  protected:
   EdycjaSlownika(OknoSlownika& lista, const QString& tytul, QSize klient, const QString& pustyKod);
-  void showEvent(QShowEvent* e) override;
+  void FormShow() override;
   void done(int wynik) override;
 
  private:

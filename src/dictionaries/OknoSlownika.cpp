@@ -7,12 +7,12 @@
 #include "schedule/FiltrSkanera.h"
 #include "ui/Komunikaty.h"
 #include "ui/PolecenieListy.h"
+#include "ui/PrzyciskiOkAnuluj.h"
 #include "ui/SiatkaListy.h"
 
 #include <QAction>
 #include <QHBoxLayout>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -31,7 +31,7 @@ QAction* akcja(QWidget* okno, const char* nazwa, const QString& podpis, const QS
 }  // namespace
 
 OknoSlownika::OknoSlownika(Connection& polaczenie, const OpisSlownika& opis, QWidget* parent)
-    : QDialog(parent), polaczenie_(polaczenie), opis_(opis) {
+    : OknoDialogowe(Otwieranie::KazdyPokaz, parent), polaczenie_(polaczenie), opis_(opis) {
   setWindowTitle(opis.tytul);
   resize(opis.rozmiar);
   setSizeGripEnabled(true);
@@ -51,27 +51,19 @@ OknoSlownika::OknoSlownika(Connection& polaczenie, const OpisSlownika& opis, QWi
 
   SG = new SiatkaListy(this);
 
-  btnOK = new QPushButton(QStringLiteral("OK"), this);
-  btnOK->setDefault(true);
-  btnAnuluj = new QPushButton(QStringLiteral("Zamknij"), this);
+  dolny = wierszOkAnuluj(this, btnOK, btnAnuluj, {.anulujZFokusemBierzeEnter = true, .naOK = [this] { btnOKClick(); }});
+  dolny->setContentsMargins(8, 0, 8, 0);
 
   uklad = new QVBoxLayout(this);
   uklad->setContentsMargins(0, 0, 0, 6);
   uklad->addWidget(ToolBar);
   uklad->addWidget(SG, 1);
-  dolny = new QHBoxLayout;
-  dolny->setContentsMargins(8, 0, 8, 0);
-  dolny->addStretch(1);
-  dolny->addWidget(btnOK);
-  dolny->addWidget(btnAnuluj);
   uklad->addLayout(dolny);
 
   connect(aDodaj, &QAction::triggered, this, &OknoSlownika::aDodajExecute);
   connect(aUsun, &QAction::triggered, this, &OknoSlownika::aUsunExecute);
   connect(aEdytuj, &QAction::triggered, this, &OknoSlownika::aEdytujExecute);
   connect(SG, &SiatkaListy::podwojneKlikniecie, this, &OknoSlownika::SGDblClick);
-  connect(btnOK, &QPushButton::clicked, this, &OknoSlownika::btnOKClick);
-  connect(btnAnuluj, &QPushButton::clicked, this, &QDialog::reject);
 
   filtrSkanera().dolacz(this);
 }
@@ -102,9 +94,7 @@ int OknoSlownika::BiezaceID() const {
   return dataset_->isOpen() && !dataset_->isEmpty() ? dataset_->intValue(QStringLiteral("ID")) : 0;
 }
 
-void OknoSlownika::showEvent(QShowEvent* e) {
-  QDialog::showEvent(e);
-  if (e->spontaneous()) return;  // restored from minimised: not a new showing
+void OknoSlownika::FormShow() {
   UstawKlawiszEdycji(true);
   btnOK->setVisible(TrybWyboru());
   btnAnuluj->setText(TrybWyboru() ? QStringLiteral("Anuluj") : QStringLiteral("Zamknij"));
@@ -115,11 +105,10 @@ void OknoSlownika::showEvent(QShowEvent* e) {
   UstawAkcje();
 }
 
-void OknoSlownika::done(int wynik) {
-  if (opis_.wybraneZawsze || wynik == QDialog::Accepted) WybraneID = BiezaceID();
+void OknoSlownika::FormClose() {
+  if (opis_.wybraneZawsze || result() == QDialog::Accepted) WybraneID = BiezaceID();
   PrzyZamknieciu();
   dataset_->close();
-  QDialog::done(wynik);
 }
 
 void OknoSlownika::UstawAkcje() {

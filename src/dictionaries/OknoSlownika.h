@@ -2,7 +2,8 @@
 // What the advice-type and examination list windows share: the two modes
 // (Tryb "EDYCJA" to maintain, "WYBOR" to choose), WybraneID in and out, the
 // grid over the list, "Dodaj", "Usuń", "Edytuj" and the OK / cancel buttons.
-#include <QDialog>
+#include "ui/OknoDialogowe.h"
+
 #include <QSize>
 #include <QString>
 #include <memory>
@@ -32,7 +33,7 @@ struct OpisSlownika {
 
 class PolecenieListy;
 
-class OknoSlownika : public QDialog {
+class OknoSlownika : public OknoDialogowe {
   Q_OBJECT
  public:
   QString Tryb = QStringLiteral("EDYCJA");
@@ -76,8 +77,8 @@ class OknoSlownika : public QDialog {
   void UstawKlawiszEdycji(bool jest);
   int BiezaceID() const;
 
-  void showEvent(QShowEvent* e) override;
-  void done(int wynik) override;
+  void FormShow() override;
+  void FormClose() override;
 
   QVBoxLayout* uklad;     // tool bar, grid, bottom row
   QHBoxLayout* dolny;     // left part of the bottom row is free for the window's own controls

@@ -15,7 +15,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QSpinBox>
 
 using namespace HarmonogramGeometria;
@@ -27,7 +26,7 @@ constexpr int WysokoscPaska = 29;
 }  // namespace
 
 TForm_Harmonogram::TForm_Harmonogram(Connection& polaczenie, const QStringList& listaLekarzy, QWidget* parent)
-    : QDialog(parent), polaczenie_(polaczenie), listaLekarzy_(listaLekarzy) {
+    : OknoDialogowe(Otwieranie::KazdyPokaz, parent), polaczenie_(polaczenie), listaLekarzy_(listaLekarzy) {
   setObjectName(QStringLiteral("Form_Harmonogram"));
   setWindowTitle(QStringLiteral("Harmonogram pracy lekarzy"));
   setFixedSize(SzerokoscOkna, WysokoscOkna);
@@ -103,9 +102,7 @@ TForm_Harmonogram::TForm_Harmonogram(Connection& polaczenie, const QStringList& 
   filtrSkanera().dolacz(this);
 }
 
-void TForm_Harmonogram::showEvent(QShowEvent* e) {
-  QDialog::showEvent(e);
-  if (e->spontaneous()) return;  // a restore from minimised is not a new opening
+void TForm_Harmonogram::FormShow() {
   {
     // The up-down offers 5..60; an interval outside stays as it was given.
     const QSignalBlocker blokada(UpDown1);
@@ -118,11 +115,10 @@ void TForm_Harmonogram::showEvent(QShowEvent* e) {
   Zaladuj();
 }
 
-void TForm_Harmonogram::done(int wynik) {
+void TForm_Harmonogram::FormClose() {
   przeciaganie_ = false;
   Panel00->hide();
   sqlHarmonogram->close();
-  QDialog::done(wynik);
 }
 
 void TForm_Harmonogram::WypelnijLekarzy() {

@@ -5,7 +5,8 @@
 // removed from the context menu; every change is committed at once. The window also holds the day grid's interval.
 // Callers set LekarzId and Interwal, run it modally and read both back, with
 // the drop-down's position for the doctor tab.
-#include <QDialog>
+#include "ui/OknoDialogowe.h"
+
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -23,7 +24,7 @@ class PoleZakresu;
 class SiatkaHarmonogramu;
 class TForm_HarmonogramGodziny;
 
-class TForm_Harmonogram : public QDialog {
+class TForm_Harmonogram : public OknoDialogowe {
   Q_OBJECT
  public:
   // `listaLekarzy` is the main window's "ID=KOLOR" list of the doctors in use.
@@ -53,10 +54,9 @@ class TForm_Harmonogram : public QDialog {
   void ComboBox1Change();
   void pmPanelX_UsunClick();
 
-  void done(int wynik) override;
-
  protected:
-  void showEvent(QShowEvent* e) override;
+  void FormShow() override;
+  void FormClose() override;
 
  private:
   void WypelnijLekarzy();

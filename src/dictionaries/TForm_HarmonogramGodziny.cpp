@@ -3,6 +3,7 @@
 #include "common/CzasDnia.h"
 #include "schedule/FiltrSkanera.h"
 #include "ui/Komunikaty.h"
+#include "ui/PrzyciskiOkAnuluj.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -27,27 +28,15 @@ TForm_HarmonogramGodziny::TForm_HarmonogramGodziny(QWidget* parent) : QDialog(pa
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   edOd = poleGodziny(this, "edOd");
   edDo = poleGodziny(this, "edDo");
-  btnOK = new QPushButton(QStringLiteral("OK"), this);
-  btnOK->setObjectName(QStringLiteral("btnOK"));
-  btnOK->setDefault(true);
-  btnAnuluj = new QPushButton(QStringLiteral("Anuluj"), this);
-  btnAnuluj->setObjectName(QStringLiteral("btnAnuluj"));
-  btnAnuluj->setAutoDefault(false);
 
   auto* pola = new QFormLayout;
   pola->addRow(QStringLiteral("Od:"), edOd);
   pola->addRow(QStringLiteral("Do:"), edDo);
-  auto* przyciski = new QHBoxLayout;
-  przyciski->addStretch(1);
-  przyciski->addWidget(btnOK);
-  przyciski->addWidget(btnAnuluj);
   auto* uklad = new QVBoxLayout(this);
   uklad->addLayout(pola);
-  uklad->addLayout(przyciski);
+  uklad->addLayout(wierszOkAnuluj(this, btnOK, btnAnuluj, {.naOK = [this] { btnOKClick(); }}));
   uklad->setSizeConstraint(QLayout::SetFixedSize);
 
-  connect(btnOK, &QPushButton::clicked, this, &TForm_HarmonogramGodziny::btnOKClick);
-  connect(btnAnuluj, &QPushButton::clicked, this, &QDialog::reject);
   filtrSkanera().dolacz(this);
 }
 

@@ -9,12 +9,12 @@
 #include "ui/Kolory.h"
 #include "ui/Komunikaty.h"
 #include "ui/PolecenieListy.h"
+#include "ui/PrzyciskiOkAnuluj.h"
 #include "ui/SiatkaListy.h"
 
 #include <QAction>
 #include <QHBoxLayout>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -28,7 +28,8 @@ static QAction* akcja(QWidget* okno, const char* nazwa, const char* podpis, cons
   return a;
 }
 
-TForm_Lekarze::TForm_Lekarze(Connection& polaczenie, QWidget* parent) : QDialog(parent), polaczenie_(polaczenie) {
+TForm_Lekarze::TForm_Lekarze(Connection& polaczenie, QWidget* parent)
+    : OknoDialogowe(Otwieranie::KazdyPokaz, parent), polaczenie_(polaczenie) {
   setObjectName(QStringLiteral("Form_Lekarze"));
   setWindowTitle(QStringLiteral("Lekarze"));
   resize(680, 420);
@@ -67,19 +68,7 @@ TForm_Lekarze::TForm_Lekarze(Connection& polaczenie, QWidget* parent) : QDialog(
   connect(DBGrid1, &SiatkaListy::podwojneKlikniecie, this, &TForm_Lekarze::DBGrid1DblClick);
   connect(sqlLekarze, &Dataset::scrolled, this, &TForm_Lekarze::UstawAkcje);
 
-  btnOK = new QPushButton(QStringLiteral("OK"), this);
-  btnOK->setObjectName(QStringLiteral("btnOK"));
-  btnOK->setDefault(true);
-  connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
-  btnAnuluj = new QPushButton(QStringLiteral("Anuluj"), this);
-  btnAnuluj->setObjectName(QStringLiteral("btnAnuluj"));
-  btnAnuluj->setAutoDefault(false);
-  connect(btnAnuluj, &QPushButton::clicked, this, &QDialog::reject);
-
-  auto* przyciski = new QHBoxLayout;
-  przyciski->addStretch();
-  przyciski->addWidget(btnOK);
-  przyciski->addWidget(btnAnuluj);
+  auto* przyciski = wierszOkAnuluj(this, btnOK, btnAnuluj);
   auto* uklad = new QVBoxLayout(this);
   uklad->addWidget(pasek);
   uklad->addWidget(DBGrid1, 1);
@@ -95,9 +84,7 @@ int TForm_Lekarze::BiezaceID() const {
   return sqlLekarze->isOpen() && sqlLekarze->recNo() >= 0 ? sqlLekarze->intValue(QStringLiteral("ID")) : 0;
 }
 
-void TForm_Lekarze::showEvent(QShowEvent* e) {
-  QDialog::showEvent(e);
-  if (e->spontaneous()) return;  // a restore from minimised is not a new opening
+void TForm_Lekarze::FormShow() {
   if (Wybor()) {
     aEdytuj->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)});
   } else {
@@ -111,10 +98,9 @@ void TForm_Lekarze::showEvent(QShowEvent* e) {
   UstawAkcje();
 }
 
-void TForm_Lekarze::done(int wynik) {
+void TForm_Lekarze::FormClose() {
   WybraneID = BiezaceID();
   sqlLekarze->close();
-  QDialog::done(wynik);
 }
 
 void TForm_Lekarze::UstawAkcje() {

@@ -2,7 +2,8 @@
 // The doctor list: maintained from the main window ("EDYCJA") and used to
 // pick a doctor from the visit and patient editors ("WYBOR"). Callers set
 // Tryb and WybraneID, run it modally, then read the result and WybraneID.
-#include <QDialog>
+#include "ui/OknoDialogowe.h"
+
 #include <QString>
 #include <memory>
 
@@ -14,7 +15,7 @@ class SiatkaListy;
 class PolecenieListy;
 class TForm_Lekarze_Edycja;
 
-class TForm_Lekarze : public QDialog {
+class TForm_Lekarze : public OknoDialogowe {
   Q_OBJECT
  public:
   explicit TForm_Lekarze(Connection& polaczenie, QWidget* parent = nullptr);
@@ -42,10 +43,9 @@ class TForm_Lekarze : public QDialog {
   void aUsunExecute();
   void DBGrid1DblClick();
 
-  void done(int wynik) override;
-
  protected:
-  void showEvent(QShowEvent* e) override;
+  void FormShow() override;
+  void FormClose() override;
 
  private:
   bool Wybor() const { return Tryb == QStringLiteral("WYBOR"); }

@@ -8,6 +8,7 @@
 #include "ui/Kolory.h"
 #include "ui/Komunikaty.h"
 #include "ui/PowiazanieEdycji.h"
+#include "ui/PrzyciskiOkAnuluj.h"
 #include "ui/ZmianaNaInnymStanowisku.h"
 
 #include <QColorDialog>
@@ -19,7 +20,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
-#include <QShowEvent>
 #include <QVBoxLayout>
 
 ProbkaKoloru::ProbkaKoloru(QWidget* parent) : QFrame(parent) {
@@ -45,7 +45,9 @@ void ProbkaKoloru::mousePressEvent(QMouseEvent* e) {
 }
 
 TForm_Lekarze_Edycja::TForm_Lekarze_Edycja(TForm_Lekarze& lista)
-    : QDialog(&lista), sqlLekarze_(*lista.sqlLekarze), powiazanie_(new PowiazanieEdycji(this)) {
+    : OknoDialogowe(Otwieranie::KazdyPokaz, &lista),
+      sqlLekarze_(*lista.sqlLekarze),
+      powiazanie_(new PowiazanieEdycji(this)) {
   setObjectName(QStringLiteral("Form_Lekarze_Edycja"));
   setWindowTitle(QStringLiteral("Lekarze - Edycja"));
   lista.UstawEdytor(this);
@@ -72,14 +74,7 @@ TForm_Lekarze_Edycja::TForm_Lekarze_Edycja(TForm_Lekarze& lista)
   shpKolor->setObjectName(QStringLiteral("shpKolor"));
   connect(shpKolor, &ProbkaKoloru::nacisnieta, this, &TForm_Lekarze_Edycja::shpKolorMouseDown);
 
-  btnOK = new QPushButton(QStringLiteral("OK"), this);
-  btnOK->setObjectName(QStringLiteral("btnOK"));
-  btnOK->setDefault(true);
-  connect(btnOK, &QPushButton::clicked, this, &TForm_Lekarze_Edycja::btnOKClick);
-  btnAnuluj = new QPushButton(QStringLiteral("Anuluj"), this);
-  btnAnuluj->setObjectName(QStringLiteral("btnAnuluj"));
-  btnAnuluj->setAutoDefault(false);
-  connect(btnAnuluj, &QPushButton::clicked, this, &QDialog::reject);
+  auto* przyciski = wierszOkAnuluj(this, btnOK, btnAnuluj, {.naOK = [this] { btnOKClick(); }});
 
   auto* siatka = new QGridLayout;
   int w = 0;
@@ -95,10 +90,6 @@ TForm_Lekarze_Edycja::TForm_Lekarze_Edycja(TForm_Lekarze& lista)
   wiersz(QStringLiteral("Kolor:"), shpKolor);
   edNazwisko->setMinimumWidth(240);
   edImie->setMinimumWidth(160);
-  auto* przyciski = new QHBoxLayout;
-  przyciski->addStretch();
-  przyciski->addWidget(btnOK);
-  przyciski->addWidget(btnAnuluj);
   auto* uklad = new QVBoxLayout(this);
   uklad->addLayout(siatka);
   uklad->addLayout(przyciski);
@@ -119,9 +110,7 @@ TForm_Lekarze_Edycja::TForm_Lekarze_Edycja(TForm_Lekarze& lista)
   filtrSkanera().dolacz(this);
 }
 
-void TForm_Lekarze_Edycja::showEvent(QShowEvent* e) {
-  QDialog::showEvent(e);
-  if (e->spontaneous()) return;  // a restore from minimised keeps the picked colour
+void TForm_Lekarze_Edycja::FormShow() {
   powiazanie_->wczytaj();
   edNazwisko->setFocus();
   edNazwisko->selectAll();
@@ -178,5 +167,5 @@ bool TForm_Lekarze_Edycja::ZostawZapisInnegoStanowiska() {
 
 void TForm_Lekarze_Edycja::done(int wynik) {
   if (sqlLekarze_.state() == Dataset::Insert || sqlLekarze_.state() == Dataset::Edit) sqlLekarze_.cancel();
-  QDialog::done(wynik);
+  OknoDialogowe::done(wynik);
 }

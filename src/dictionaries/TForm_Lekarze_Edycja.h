@@ -2,8 +2,9 @@
 // The doctor editor, shown by the doctor list on its dataset's row in insert
 // or edit state. It validates the PESEL and posts on OK; closing it any other
 // way cancels the pending change. It never commits: the list does.
+#include "ui/OknoDialogowe.h"
+
 #include <QColor>
-#include <QDialog>
 #include <QFrame>
 #include <functional>
 #include <optional>
@@ -34,7 +35,7 @@ class ProbkaKoloru : public QFrame {
   QColor kolor_{Qt::white};
 };
 
-class TForm_Lekarze_Edycja : public QDialog {
+class TForm_Lekarze_Edycja : public OknoDialogowe {
   Q_OBJECT
  public:
   // A child of the list, so it goes with it.
@@ -60,7 +61,7 @@ class TForm_Lekarze_Edycja : public QDialog {
   void done(int wynik) override;
 
  protected:
-  void showEvent(QShowEvent* e) override;
+  void FormShow() override;
   bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
 
  private:

@@ -23,7 +23,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QSpinBox>
 #include <QTableView>
 #include <QToolBar>
@@ -34,7 +33,8 @@ const QString OknoEksportu::FiltrPlikow = QStringLiteral("Pliki CSV (*.csv);;Wsz
 static constexpr int DomyslnaSzerokoscKolumny = 128;
 static constexpr int WysokoscWiersza = 18;
 
-OknoEksportu::OknoEksportu(const Opis& opis, QWidget* rodzic) : QDialog(rodzic), opis_(opis) {
+OknoEksportu::OknoEksportu(const Opis& opis, QWidget* rodzic)
+    : OknoDialogowe(Otwieranie::DoZamkniecia, rodzic), opis_(opis) {
   setWindowTitle(QString::fromUtf8(opis.tytul));
   resize(opis.szerokosc, opis.wysokosc);
 
@@ -120,22 +120,6 @@ QString OknoEksportu::SciezkaSzablonu() const {
 }
 
 QString OknoEksportu::PlikUstawien() const { return Form1->Stan.KatalogDanych + QStringLiteral("orbe.ini"); }
-
-void OknoEksportu::showEvent(QShowEvent* e) {
-  QDialog::showEvent(e);
-  if (!e->spontaneous() && !otwarte_) {
-    otwarte_ = true;
-    FormShow();
-  }
-}
-
-void OknoEksportu::done(int wynik) {
-  if (otwarte_) {
-    otwarte_ = false;
-    FormClose();
-  }
-  QDialog::done(wynik);
-}
 
 void OknoEksportu::FormShow() {
   Klepsydra klepsydra;

@@ -4,8 +4,7 @@
 // the template and "Zapisz" to write the preview. The two exports differ only
 // in what their description says.
 #include "exports/EksportDane.h"
-
-#include <QDialog>
+#include "ui/OknoDialogowe.h"
 
 class QAction;
 class QComboBox;
@@ -14,7 +13,7 @@ class QSpinBox;
 class QTableView;
 class ModelPodgladu;
 
-class OknoEksportu : public QDialog {
+class OknoEksportu : public OknoDialogowe {
   Q_OBJECT
  public:
   struct Opis {
@@ -46,13 +45,9 @@ class OknoEksportu : public QDialog {
 
   static const QString FiltrPlikow;
 
- protected:
-  void showEvent(QShowEvent* e) override;
-  void done(int wynik) override;
-
  private:
-  void FormShow();
-  void FormClose();
+  void FormShow() override;
+  void FormClose() override;
   void WczytajKolumnyEksportu();
   void WypelnijPodglad();
   void aKolumnyExecute();
@@ -67,5 +62,4 @@ class OknoEksportu : public QDialog {
   SzablonKolumn szablon_;
   QStringList kolumnyZapytania_;
   ModelPodgladu* model_;
-  bool otwarte_ = false;
 };

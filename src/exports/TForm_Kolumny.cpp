@@ -5,6 +5,7 @@
 #include "exports/TForm_Kolumny_ListaPol.h"
 #include "schedule/FiltrSkanera.h"
 #include "ui/Komunikaty.h"
+#include "ui/PrzyciskiOkAnuluj.h"
 
 #include <QAction>
 #include <QFile>
@@ -39,7 +40,7 @@ static QAction* akcja(QWidget* okno, const char* nazwa, const char* podpis, cons
   return a;
 }
 
-TForm_Kolumny::TForm_Kolumny(QWidget* rodzic) : QDialog(rodzic) {
+TForm_Kolumny::TForm_Kolumny(QWidget* rodzic) : OknoDialogowe(Otwieranie::DoZamkniecia, rodzic) {
   resize(640, 420);
   aDodaj = akcja(this, "aDodaj", "Dodaj", "Dodaj wpis na koniec listy", Qt::Key_Insert);
   aWstaw = akcja(this, "aWstaw", "Wstaw", "Wstaw wpis przed aktualny", QKeySequence(Qt::CTRL | Qt::Key_Insert));
@@ -75,16 +76,9 @@ TForm_Kolumny::TForm_Kolumny(QWidget* rodzic) : QDialog(rodzic) {
 
   PanelIlosci = new QLabel(this);
   PanelIlosci->setObjectName(QStringLiteral("PanelIlosci"));
-  btnOK = new QPushButton(QStringLiteral("OK"), this);
-  btnOK->setObjectName(QStringLiteral("btnOK"));
-  btnOK->setDefault(true);
-  btnAnuluj = new QPushButton(QStringLiteral("Anuluj"), this);
-  btnAnuluj->setObjectName(QStringLiteral("btnAnuluj"));
-  btnAnuluj->setAutoDefault(false);
   auto* stopka = new QHBoxLayout;
   stopka->addWidget(PanelIlosci, 1);
-  stopka->addWidget(btnOK);
-  stopka->addWidget(btnAnuluj);
+  dodajOkAnuluj(this, stopka, btnOK, btnAnuluj, {.naOK = [this] { btnOKClick(); }});
 
   auto* l = new QVBoxLayout(this);
   l->setContentsMargins(0, 0, 4, 4);
@@ -99,8 +93,6 @@ TForm_Kolumny::TForm_Kolumny(QWidget* rodzic) : QDialog(rodzic) {
   connect(aWGore, &QAction::triggered, this, [this] { Przesun(-1); });
   connect(aWDol, &QAction::triggered, this, [this] { Przesun(1); });
   connect(aWstawPole, &QAction::triggered, this, [this] { aWstawPoleExecute(); });
-  connect(btnOK, &QPushButton::clicked, this, [this] { btnOKClick(); });
-  connect(btnAnuluj, &QPushButton::clicked, this, &QDialog::reject);
   connect(SG1, &QTableWidget::currentCellChanged, this, [this](int wiersz, int kolumna) {
     // The letter column is a title column: the current cell never stands in it.
     if (kolumna == 0 && wiersz >= 0) SG1->setCurrentCell(wiersz, 1);
@@ -115,21 +107,9 @@ TForm_Kolumny::TForm_Kolumny(QWidget* rodzic) : QDialog(rodzic) {
 
 int TForm_Kolumny::BiezacyWiersz() const { return SG1->currentRow() < 0 ? 0 : SG1->currentRow() + 1; }
 
-void TForm_Kolumny::showEvent(QShowEvent* e) {
-  QDialog::showEvent(e);
-  if (!e->spontaneous() && !otwarte_) {
-    otwarte_ = true;
-    FormShow();
-  }
-}
-
-void TForm_Kolumny::done(int wynik) {
-  if (otwarte_) {
-    SG1->zamknijEdytor();
-    if (zmiany_ && komunikaty().pytanie(QString(), QStringLiteral("Zapisać zmiany?"))) ZapiszSzablon();
-    otwarte_ = false;
-  }
-  QDialog::done(wynik);
+void TForm_Kolumny::FormClose() {
+  SG1->zamknijEdytor();
+  if (zmiany_ && komunikaty().pytanie(QString(), QStringLiteral("Zapisać zmiany?"))) ZapiszSzablon();
 }
 
 void TForm_Kolumny::resizeEvent(QResizeEvent* e) {

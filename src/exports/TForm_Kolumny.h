@@ -4,8 +4,8 @@
 // sets the list, its name and the template path before each showing; the
 // template is written only on OK (or on Yes to "Zapisać zmiany?").
 #include "exports/SzablonKolumn.h"
+#include "ui/OknoDialogowe.h"
 
-#include <QDialog>
 #include <QTableWidget>
 
 class QAction;
@@ -19,7 +19,7 @@ class SiatkaKolumn : public QTableWidget {
   void zamknijEdytor();
 };
 
-class TForm_Kolumny : public QDialog {
+class TForm_Kolumny : public OknoDialogowe {
   Q_OBJECT
  public:
   explicit TForm_Kolumny(QWidget* rodzic = nullptr);
@@ -41,13 +41,12 @@ class TForm_Kolumny : public QDialog {
   int BiezacyWiersz() const;
 
  protected:
-  void showEvent(QShowEvent* e) override;
-  void done(int wynik) override;
   void resizeEvent(QResizeEvent* e) override;
   bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
 
  private:
-  void FormShow();
+  void FormShow() override;
+  void FormClose() override;
   void WczytajSzablon();
   void NumerujWiersze();
   void PokazIloscKolumn();
@@ -67,5 +66,4 @@ class TForm_Kolumny : public QDialog {
 
   bool zmiany_ = false;
   bool wypelnianie_ = false;
-  bool otwarte_ = false;
 };

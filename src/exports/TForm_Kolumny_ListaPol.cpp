@@ -2,17 +2,17 @@
 
 #include "exports/RysowanieSiatek.h"
 #include "ui/Komunikaty.h"
+#include "ui/PrzyciskiOkAnuluj.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 static constexpr int WysokoscWiersza = 18;
 
-TForm_Kolumny_ListaPol::TForm_Kolumny_ListaPol(QWidget* rodzic) : QDialog(rodzic) {
+TForm_Kolumny_ListaPol::TForm_Kolumny_ListaPol(QWidget* rodzic) : OknoDialogowe(Otwieranie::KazdyPokaz, rodzic) {
   setWindowTitle(QStringLiteral("Kolumny - Lista pól"));
   resize(500, 420);
 
@@ -33,32 +33,14 @@ TForm_Kolumny_ListaPol::TForm_Kolumny_ListaPol(QWidget* rodzic) : QDialog(rodzic
   VLE1->setColumnWidth(0, 141);
   VLE1->setColumnWidth(1, 326);
 
-  btnOK = new QPushButton(QStringLiteral("OK"), this);
-  btnOK->setObjectName(QStringLiteral("btnOK"));
-  btnOK->setDefault(true);
-  btnAnuluj = new QPushButton(QStringLiteral("Anuluj"), this);
-  btnAnuluj->setObjectName(QStringLiteral("btnAnuluj"));
-  btnAnuluj->setAutoDefault(false);
-  auto* przyciski = new QHBoxLayout;
-  przyciski->addStretch();
-  przyciski->addWidget(btnOK);
-  przyciski->addWidget(btnAnuluj);
-
   auto* l = new QVBoxLayout(this);
   l->addWidget(VLE1, 1);
-  l->addLayout(przyciski);
+  l->addLayout(wierszOkAnuluj(this, btnOK, btnAnuluj, {.naOK = [this] { btnOKClick(); }}));
 
-  connect(btnOK, &QPushButton::clicked, this, [this] { btnOKClick(); });
-  connect(btnAnuluj, &QPushButton::clicked, this, &QDialog::reject);
   // Only a double click on a data row confirms; the title row is the header.
   connect(VLE1, &QTableWidget::cellDoubleClicked, this, [this](int wiersz) {
     if (wiersz >= 0) btnOKClick();
   });
-}
-
-void TForm_Kolumny_ListaPol::showEvent(QShowEvent* e) {
-  QDialog::showEvent(e);
-  if (!e->spontaneous()) FormShow();
 }
 
 void TForm_Kolumny_ListaPol::FormShow() {

@@ -2,13 +2,12 @@
 // The placeholder picker of the template editor: the export's list of
 // placeholders with their descriptions; OK hands back the chosen placeholder.
 #include "exports/ListyPol.h"
-
-#include <QDialog>
+#include "ui/OknoDialogowe.h"
 
 class QPushButton;
 class QTableWidget;
 
-class TForm_Kolumny_ListaPol : public QDialog {
+class TForm_Kolumny_ListaPol : public OknoDialogowe {
   Q_OBJECT
  public:
   explicit TForm_Kolumny_ListaPol(QWidget* rodzic = nullptr);
@@ -24,11 +23,8 @@ class TForm_Kolumny_ListaPol : public QDialog {
   QPushButton* btnOK;
   QPushButton* btnAnuluj;
 
- protected:
-  void showEvent(QShowEvent* e) override;
-
  private:
-  void FormShow();
+  void FormShow() override;
   void WczytajListePol();
   void btnOKClick();
 

@@ -25,7 +25,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QStackedLayout>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -62,7 +61,7 @@ QAction* akcja(QWidget* okno, const char* nazwa, const QString& tytul, const QSt
 
 }  // namespace
 
-TForm_ZleconeBadania::TForm_ZleconeBadania(QWidget* rodzic) : QDialog(rodzic) {
+TForm_ZleconeBadania::TForm_ZleconeBadania(QWidget* rodzic) : OknoDialogowe(Otwieranie::DoZamkniecia, rodzic) {
   setObjectName(QStringLiteral("Form_ZleconeBadania"));
   setWindowTitle(QStringLiteral("Zlecone badania"));
   resize(761, 572);
@@ -144,22 +143,6 @@ TForm_ZleconeBadania::TForm_ZleconeBadania(QWidget* rodzic) : QDialog(rodzic) {
 }
 
 TForm_ZleconeBadania::~TForm_ZleconeBadania() = default;
-
-void TForm_ZleconeBadania::showEvent(QShowEvent* e) {
-  QDialog::showEvent(e);
-  if (!e->spontaneous() && !otwarte_) {
-    otwarte_ = true;
-    FormShow();
-  }
-}
-
-void TForm_ZleconeBadania::done(int wynik) {
-  if (otwarte_) {
-    otwarte_ = false;
-    FormClose();
-  }
-  QDialog::done(wynik);
-}
 
 void TForm_ZleconeBadania::FormShow() {
   UstawOkres();

@@ -1,7 +1,8 @@
 #pragma once
 // "Zlecone badania": how many times each examination was ordered at the
 // visits of a period, shown in a grid, saved as CSV or printed.
-#include <QDialog>
+#include "ui/OknoDialogowe.h"
+
 #include <memory>
 
 class QAction;
@@ -13,7 +14,7 @@ class PoleDaty;
 class Raport;
 class SiatkaListy;
 
-class TForm_ZleconeBadania : public QDialog {
+class TForm_ZleconeBadania : public OknoDialogowe {
   Q_OBJECT
  public:
   explicit TForm_ZleconeBadania(QWidget* rodzic = nullptr);
@@ -33,13 +34,9 @@ class TForm_ZleconeBadania : public QDialog {
 
   static const QString FiltrPlikow;
 
- protected:
-  void showEvent(QShowEvent* e) override;
-  void done(int wynik) override;
-
  private:
-  void FormShow();
-  void FormClose();
+  void FormShow() override;
+  void FormClose() override;
   void UstawOkres();
   void ZmianaDaty();
   void UstawAkcje();
@@ -50,5 +47,4 @@ class TForm_ZleconeBadania : public QDialog {
   std::unique_ptr<Dataset> wykaz_;
   Raport* raport_ = nullptr;
   QStackedLayout* srodek_ = nullptr;
-  bool otwarte_ = false;
 };

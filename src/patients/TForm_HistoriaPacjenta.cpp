@@ -10,7 +10,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QSplitter>
 #include <QVBoxLayout>
 
@@ -59,7 +58,7 @@ QWidget* panel(QLabel* tytul, QWidget* tresc, QWidget* rodzic) {
 }  // namespace
 
 TForm_HistoriaPacjenta::TForm_HistoriaPacjenta(Connection& polaczenie, QWidget* rodzic)
-    : QDialog(rodzic), dane_(polaczenie), polaczenie_(polaczenie) {
+    : OknoDialogowe(Otwieranie::DoZamkniecia, rodzic), dane_(polaczenie), polaczenie_(polaczenie) {
   setObjectName(QStringLiteral("Form_HistoriaPacjenta"));
   setWindowTitle(QStringLiteral("Historia pacjenta"));
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
@@ -157,22 +156,6 @@ void TForm_HistoriaPacjenta::UstawPacjenta(const Dataset& pacjenci) {
   lblNazwiskoImie->setText(pacjenci.text(QStringLiteral("_nazwisko_imie")));
   lblAdres->setText(pacjenci.text(QStringLiteral("_adres")));
   lblPoczta->setText(pacjenci.text(QStringLiteral("KODP")) + u' ' + pacjenci.text(QStringLiteral("POCZTA")));
-}
-
-void TForm_HistoriaPacjenta::showEvent(QShowEvent* e) {
-  QDialog::showEvent(e);
-  if (!e->spontaneous() && !otwarte_) {
-    otwarte_ = true;
-    FormShow();
-  }
-}
-
-void TForm_HistoriaPacjenta::done(int wynik) {
-  if (otwarte_) {
-    otwarte_ = false;
-    FormClose();
-  }
-  QDialog::done(wynik);
 }
 
 void TForm_HistoriaPacjenta::FormShow() {

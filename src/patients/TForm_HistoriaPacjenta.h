@@ -3,15 +3,14 @@
 // examination ordered at them, oldest first, with the examinations of the
 // selected visit current, visible and bold. Read only.
 #include "patients/HistoriaPacjentaDane.h"
-
-#include <QDialog>
+#include "ui/OknoDialogowe.h"
 
 class QLabel;
 class QPushButton;
 class QSplitter;
 class SiatkaListy;
 
-class TForm_HistoriaPacjenta : public QDialog {
+class TForm_HistoriaPacjenta : public OknoDialogowe {
   Q_OBJECT
  public:
   explicit TForm_HistoriaPacjenta(Connection& polaczenie, QWidget* rodzic = nullptr);
@@ -38,17 +37,12 @@ class TForm_HistoriaPacjenta : public QDialog {
   // Makes the visit's first examination current with the rows after it below.
   void PokazBadaniaWizyty(int wizytaId);
 
- protected:
-  void showEvent(QShowEvent* e) override;
-  void done(int wynik) override;
-
  private:
-  void FormShow();
-  void FormClose();
+  void FormShow() override;
+  void FormClose() override;
   void sqlWizytyAfterScroll();
   bool BadanieBiezacejWizyty(int wiersz) const;
 
   HistoriaPacjentaDane dane_;
   Connection& polaczenie_;
-  bool otwarte_ = false;
 };

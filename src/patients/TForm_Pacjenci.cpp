@@ -7,6 +7,7 @@
 #include "ui/Klepsydra.h"
 #include "ui/Kolory.h"
 #include "ui/Komunikaty.h"
+#include "ui/PrzyciskiOkAnuluj.h"
 #include "ui/SiatkaListy.h"
 
 #include <QAction>
@@ -15,13 +16,11 @@
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QHideEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -35,7 +34,10 @@ const QString PodpowiedzTessor =
 }  // namespace
 
 TForm_Pacjenci::TForm_Pacjenci(TForm1& glowne)
-    : glowne_(glowne), dane_(glowne.Polaczenie()), polecenie_(dane_.sqlPacjenci, QStringLiteral("PACJENCI")) {
+    : OknoDialogowe(Otwieranie::DoUkrycia),
+      glowne_(glowne),
+      dane_(glowne.Polaczenie()),
+      polecenie_(dane_.sqlPacjenci, QStringLiteral("PACJENCI")) {
   setObjectName(QStringLiteral("Form_Pacjenci"));
   setWindowTitle(QStringLiteral("Pacjenci"));
   setModal(true);
@@ -192,29 +194,8 @@ void TForm_Pacjenci::UtworzUklad() {
   connect(cbxPokazUsunietych, &QCheckBox::clicked, this, &TForm_Pacjenci::aOdswiezExecute);
   UtworzSzukaniePoSlowach(dol);
   dol->addStretch(1);
-  btnOK = new QPushButton(QStringLiteral("OK"), this);
-  btnAnuluj = new QPushButton(QStringLiteral("Anuluj"), this);
-  for (QPushButton* b : {btnOK, btnAnuluj}) b->setAutoDefault(false);
-  btnOK->setDefault(true);
-  connect(btnOK, &QPushButton::clicked, this, &TForm_Pacjenci::btnOKClick);
-  connect(btnAnuluj, &QPushButton::clicked, this, &QDialog::reject);
-  dol->addWidget(btnOK);
-  dol->addWidget(btnAnuluj);
+  dodajOkAnuluj(this, dol, btnOK, btnAnuluj, {.okZFokusemBierzeEnter = false, .naOK = [this] { btnOKClick(); }});
   uklad->addLayout(dol);
-}
-
-void TForm_Pacjenci::showEvent(QShowEvent* e) {
-  QDialog::showEvent(e);
-  if (e->spontaneous() || otwarte_) return;
-  otwarte_ = true;
-  FormShow();
-}
-
-void TForm_Pacjenci::hideEvent(QHideEvent* e) {
-  QDialog::hideEvent(e);
-  if (e->spontaneous() || !otwarte_) return;
-  otwarte_ = false;
-  FormClose();
 }
 
 void TForm_Pacjenci::FormShow() {

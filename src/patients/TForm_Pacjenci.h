@@ -5,9 +5,9 @@
 // register ("EDYCJA") or to choose a patient ("WYBOR"), handing back WybraneID.
 #include "patients/PacjenciDane.h"
 #include "patients/PasekListyStron.h"
+#include "ui/OknoDialogowe.h"
 #include "ui/PolecenieListy.h"
 
-#include <QDialog>
 #include <QKeySequence>
 #include <QTimer>
 #include <functional>
@@ -27,7 +27,7 @@ class Raport;
 class SiatkaListy;
 class TForm1;
 
-class TForm_Pacjenci : public QDialog {
+class TForm_Pacjenci : public OknoDialogowe {
   Q_OBJECT
  public:
   explicit TForm_Pacjenci(TForm1& glowne);
@@ -113,8 +113,6 @@ class TForm_Pacjenci : public QDialog {
   QAction* aSzukaniePoSlowach = nullptr;
 
  protected:
-  void showEvent(QShowEvent* e) override;
-  void hideEvent(QHideEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
   // Key preview of the whole window (the card scan) and the keys of the
   // grid and of the two filter boxes.
@@ -123,8 +121,8 @@ class TForm_Pacjenci : public QDialog {
  private:
   void UtworzAkcje();
   void UtworzUklad();
-  void FormShow();
-  void FormClose();
+  void FormShow() override;
+  void FormClose() override;
   bool KlawiszSkanera(QEvent* zdarzenie);
   bool KlawiszSiatki(QKeyEvent* e);
   bool KlawiszFiltra(QKeyEvent* e);
@@ -145,6 +143,5 @@ class TForm_Pacjenci : public QDialog {
   PacjenciDane dane_;
   PolecenieListy polecenie_;
   PasekListyStron pasek_;
-  bool otwarte_ = false;
   OczekujaceZmiany* oczekujace_ = nullptr;
 };

@@ -16,7 +16,7 @@ void TForm_Pacjenci::PodlaczZmiany() {
   // Not while a row is added or edited (the editor is modal above anyway).
   oczekujace_->gotowy = [this] { return dane_.sqlPacjenci.state() == Dataset::Browse; };
   connect(glowne_.Zdarzenia, &EventListener::posted, this, [this](const QStringList& nazwy) {
-    if (otwarte_ && nazwy.contains(ZdarzeniaBazy::Pacjenci)) oczekujace_->zglos(nazwy);
+    if (Otwarte() && nazwy.contains(ZdarzeniaBazy::Pacjenci)) oczekujace_->zglos(nazwy);
   });
 }
 

@@ -22,7 +22,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QShowEvent>
 #include <QVBoxLayout>
 
 using namespace EdycjaPacjentaReguly;
@@ -32,7 +31,7 @@ bool Edytowany(const Dataset& ds) { return ds.state() == Dataset::Insert || ds.s
 }  // namespace
 
 TForm_Pacjenci_Edycja::TForm_Pacjenci_Edycja(TForm_Pacjenci& lista, TForm1& glowne)
-    : QDialog(&lista),
+    : OknoDialogowe(Otwieranie::KazdyPokaz, &lista),
       lista_(lista),
       glowne_(glowne),
       sqlPacjenci_(lista.sqlPacjenci()),
@@ -90,8 +89,6 @@ TForm_Pacjenci_Edycja::TForm_Pacjenci_Edycja(TForm_Pacjenci& lista, TForm1& glow
       {btnDataUr, edDataUr}, {btnDtDeklarLek, edDtDeklarLek}, {btnDtDeklarPiel, edDtDeklarPiel}};
   for (auto [przycisk, pole] : kalendarze)
     connect(przycisk, &QPushButton::clicked, this, [pole] { Form_Kalendarz->Pokaz(pole); });
-  connect(btnOK, &QPushButton::clicked, this, &TForm_Pacjenci_Edycja::btnOKClick);
-  connect(btnAnuluj, &QPushButton::clicked, this, &QDialog::reject);
 
   for (QWidget* w : std::initializer_list<QWidget*>{edNazwisko, edImie, edPESEL, edKodP, cbGmina, cbPowiat,
                                                     cbWojewodztwo, cbLekarz})
@@ -121,12 +118,6 @@ QString TForm_Pacjenci_Edycja::Pole(Lista lista) const {
       break;
   }
   return QStringLiteral("WOJEWODZTWO");
-}
-
-void TForm_Pacjenci_Edycja::showEvent(QShowEvent* e) {
-  QDialog::showEvent(e);
-  if (e->spontaneous()) return;  // a restore from minimised keeps what was typed
-  FormShow();
 }
 
 void TForm_Pacjenci_Edycja::FormShow() {
@@ -353,7 +344,7 @@ void TForm_Pacjenci_Edycja::btnOKClick() {
 void TForm_Pacjenci_Edycja::done(int wynik) {
   zamykanie_ = true;
   if (Edytowany(sqlPacjenci_)) sqlPacjenci_.cancel();
-  QDialog::done(wynik);
+  OknoDialogowe::done(wynik);
   // The row current now (after a cancelled new row, the one before it) teaches its code.
   try {
     ZapamietajKodPocztowy();

@@ -7,8 +7,7 @@
 #include "patients/EdycjaPacjentaDane.h"
 #include "patients/EdycjaPacjentaReguly.h"
 #include "patients/ListyAdresowe.h"
-
-#include <QDialog>
+#include "ui/OknoDialogowe.h"
 
 class Dataset;
 class QButtonGroup;
@@ -21,7 +20,7 @@ class PowiazanieEdycji;
 class TForm1;
 class TForm_Pacjenci;
 
-class TForm_Pacjenci_Edycja : public QDialog {
+class TForm_Pacjenci_Edycja : public OknoDialogowe {
   Q_OBJECT
  public:
   // A child of the list, so it goes with it.
@@ -45,13 +44,12 @@ class TForm_Pacjenci_Edycja : public QDialog {
   void done(int wynik) override;
 
  protected:
-  void showEvent(QShowEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
   bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
 
  private:
   void UtworzUklad();
-  void FormShow();
+  void FormShow() override;
   void Opuszczono(QWidget* pole);
   void edPESELExit();
   void ListaExit(EdycjaPacjentaReguly::Lista lista);

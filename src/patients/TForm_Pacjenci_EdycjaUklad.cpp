@@ -1,5 +1,6 @@
 // The patient editor's controls and their layout, top to bottom.
 #include "patients/TForm_Pacjenci_Edycja.h"
+#include "ui/PrzyciskiOkAnuluj.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -79,9 +80,8 @@ void TForm_Pacjenci_Edycja::UtworzUklad() {
   btnDtDeklarLek = wybor("btnDtDeklarLek");
   edDtDeklarPiel = pole("edDtDeklarPiel", 0, 100);
   btnDtDeklarPiel = wybor("btnDtDeklarPiel");
-  btnOK = przycisk("btnOK", QStringLiteral("OK"));
-  btnOK->setDefault(true);
-  btnAnuluj = przycisk("btnAnuluj", QStringLiteral("Anuluj"));
+  auto* przyciski =
+      wierszOkAnuluj(this, btnOK, btnAnuluj, {.okZFokusemBierzeEnter = false, .naOK = [this] { btnOKClick(); }});
 
   auto* siatka = new QGridLayout;
   int w = 0;
@@ -109,10 +109,6 @@ void TForm_Pacjenci_Edycja::UtworzUklad() {
   rbMezczyzna->setMinimumWidth(120);
   rbKobieta->setMinimumWidth(120);
 
-  auto* przyciski = new QHBoxLayout;
-  przyciski->addStretch();
-  przyciski->addWidget(btnOK);
-  przyciski->addWidget(btnAnuluj);
   auto* uklad = new QVBoxLayout(this);
   uklad->addLayout(siatka);
   uklad->addSpacing(8);

@@ -6,6 +6,7 @@
 #include "schedule/FiltrSkanera.h"
 #include "ui/Klepsydra.h"
 #include "ui/Komunikaty.h"
+#include "ui/PrzyciskiOkAnuluj.h"
 #include "ui/SiatkaListy.h"
 
 #include <QAction>
@@ -14,15 +15,13 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QHideEvent>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QVBoxLayout>
 #include <algorithm>
 
 TForm_Tessor_Pacjenci::TForm_Tessor_Pacjenci(const StanProgramu& stan, QWidget* parent)
-    : QDialog(parent), stan_(stan) {
+    : OknoDialogowe(Otwieranie::DoUkrycia, parent), stan_(stan) {
   setObjectName(QStringLiteral("Form_Tessor_Pacjenci"));
   setWindowTitle(QStringLiteral("Baza danych: Tessor - Pacjenci"));
   setModal(true);
@@ -103,28 +102,9 @@ void TForm_Tessor_Pacjenci::UtworzUklad() {
   cbxPamietajFiltr->setObjectName(QStringLiteral("cbxPamietajFiltr"));
   dol->addWidget(cbxPamietajFiltr);
   dol->addStretch(1);
-  btnOK = new QPushButton(QStringLiteral("OK"), this);
-  btnAnuluj = new QPushButton(QStringLiteral("Anuluj"), this);
-  for (QPushButton* b : {btnOK, btnAnuluj}) b->setAutoDefault(false);
-  connect(btnOK, &QPushButton::clicked, this, &TForm_Tessor_Pacjenci::btnOKClick);
-  connect(btnAnuluj, &QPushButton::clicked, this, &QDialog::reject);
-  dol->addWidget(btnOK);
-  dol->addWidget(btnAnuluj);
+  dodajOkAnuluj(this, dol, btnOK, btnAnuluj,
+                {.okDomyslny = false, .okZFokusemBierzeEnter = false, .naOK = [this] { btnOKClick(); }});
   uklad->addLayout(dol);
-}
-
-void TForm_Tessor_Pacjenci::showEvent(QShowEvent* e) {
-  QDialog::showEvent(e);
-  if (e->spontaneous() || otwarte_) return;
-  otwarte_ = true;
-  FormShow();
-}
-
-void TForm_Tessor_Pacjenci::hideEvent(QHideEvent* e) {
-  QDialog::hideEvent(e);
-  if (e->spontaneous() || !otwarte_) return;
-  otwarte_ = false;
-  FormClose();
 }
 
 void TForm_Tessor_Pacjenci::FormShow() {

@@ -5,8 +5,7 @@
 // database is opened when the picker is shown and closed when it closes.
 #include "patients/PasekListyStron.h"
 #include "patients/TessorDane.h"
-
-#include <QDialog>
+#include "ui/OknoDialogowe.h"
 
 class QAction;
 class QCheckBox;
@@ -17,7 +16,7 @@ class QPushButton;
 class SiatkaListy;
 struct StanProgramu;
 
-class TForm_Tessor_Pacjenci : public QDialog {
+class TForm_Tessor_Pacjenci : public OknoDialogowe {
   Q_OBJECT
  public:
   TForm_Tessor_Pacjenci(const StanProgramu& stan, QWidget* parent = nullptr);
@@ -48,8 +47,6 @@ class TForm_Tessor_Pacjenci : public QDialog {
   QAction *aGoToFiltruj, *aFiltruj, *aGoToSzukaj, *aSzukaj, *aPoprzednia, *aNastepna;
 
  protected:
-  void showEvent(QShowEvent* e) override;
-  void hideEvent(QHideEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
   // Keys of the two boxes, and the default buttons following the focus.
   bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
@@ -57,8 +54,8 @@ class TForm_Tessor_Pacjenci : public QDialog {
  private:
   void UtworzAkcje();
   void UtworzUklad();
-  void FormShow();
-  void FormClose();
+  void FormShow() override;
+  void FormClose() override;
   // Conditions, count and page, when the companion database is open.
   void Przebuduj();
   bool KlawiszFiltra(QKeyEvent* e);
@@ -69,6 +66,5 @@ class TForm_Tessor_Pacjenci : public QDialog {
   const StanProgramu& stan_;
   TessorDane dane_;
   PasekListyStron pasek_;
-  bool otwarte_ = false;
   bool anulujEsc_ = false;
 };

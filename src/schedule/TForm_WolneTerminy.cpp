@@ -12,13 +12,12 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QSpinBox>
 #include <QStandardItemModel>
 #include <QVBoxLayout>
 
 TForm_WolneTerminy::TForm_WolneTerminy(Connection& polaczenie, QWidget* rodzic)
-    : QDialog(rodzic), polaczenie_(polaczenie), dane_(polaczenie) {
+    : OknoDialogowe(Otwieranie::KazdyPokaz, rodzic), polaczenie_(polaczenie), dane_(polaczenie) {
   setObjectName(QStringLiteral("Form_WolneTerminy"));
   setWindowTitle(QStringLiteral("Wolne terminy"));
   setModal(true);
@@ -100,9 +99,7 @@ void TForm_WolneTerminy::Przygotuj(int lekarzId, int grafikCo) {
   grafikCo_ = grafikCo;
 }
 
-void TForm_WolneTerminy::showEvent(QShowEvent* e) {
-  QDialog::showEvent(e);
-  if (e->spontaneous()) return;
+void TForm_WolneTerminy::FormShow() {
   przygotowany_ = false;
   wybrany_ = {};
   cbLekarz->clear();

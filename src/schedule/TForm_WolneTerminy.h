@@ -4,8 +4,7 @@
 // change of the three at once; Enter or a double click hands the chosen slot
 // back (Wybrany) and closes with OK, so the main window books it.
 #include "schedule/WolneTerminyDane.h"
-
-#include <QDialog>
+#include "ui/OknoDialogowe.h"
 
 class Connection;
 class QComboBox;
@@ -16,7 +15,7 @@ class QSpinBox;
 class QStandardItemModel;
 class SiatkaListy;
 
-class TForm_WolneTerminy : public QDialog {
+class TForm_WolneTerminy : public OknoDialogowe {
   Q_OBJECT
  public:
   explicit TForm_WolneTerminy(Connection& polaczenie, QWidget* rodzic = nullptr);
@@ -39,7 +38,7 @@ class TForm_WolneTerminy : public QDialog {
   QPushButton *btnUmow = nullptr, *btnZamknij = nullptr;
 
  protected:
-  void showEvent(QShowEvent* e) override;
+  void FormShow() override;
   // Enter in the doctor, date or count goes to the list instead of booking at once.
   bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
 

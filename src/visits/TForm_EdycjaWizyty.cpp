@@ -13,6 +13,7 @@
 #include "ui/Komunikaty.h"
 #include "ui/OczekujaceZmiany.h"
 #include "ui/PowiazanieEdycji.h"
+#include "ui/PrzyciskiOkAnuluj.h"
 #include "ui/ZmianaNaInnymStanowisku.h"
 #include "db/ZdarzeniaBazy.h"
 #include "visits/HistoriaWizytDane.h"
@@ -26,7 +27,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -76,7 +76,10 @@ void UstawLinie(std::initializer_list<QLabel*> etykiety, const QStringList& lini
 }  // namespace
 
 TForm_EdycjaWizyty::TForm_EdycjaWizyty(TForm1& glowne)
-    : QDialog(&glowne), glowne_(glowne), dane_(glowne.Polaczenie()), powiazanie_(new PowiazanieEdycji(this)) {
+    : OknoDialogowe(Otwieranie::KazdyPokaz, &glowne),
+      glowne_(glowne),
+      dane_(glowne.Polaczenie()),
+      powiazanie_(new PowiazanieEdycji(this)) {
   setObjectName(QStringLiteral("Form_EdycjaWizyty"));
   setWindowTitle(QStringLiteral("Edycja wizyty"));
   setModal(true);
@@ -96,8 +99,6 @@ TForm_EdycjaWizyty::TForm_EdycjaWizyty(TForm1& glowne)
   connect(btnWyborPacjenta, &QPushButton::clicked, this, &TForm_EdycjaWizyty::btnWyborPacjentaClick);
   connect(btnWyborLekarza, &QPushButton::clicked, this, &TForm_EdycjaWizyty::btnWyborLekarzaClick);
   connect(btnWyborPorady, &QPushButton::clicked, this, &TForm_EdycjaWizyty::btnWyborPoradyClick);
-  connect(btnOK, &QPushButton::clicked, this, &TForm_EdycjaWizyty::btnOKClick);
-  connect(btnAnuluj, &QPushButton::clicked, this, &QDialog::reject);
   // Scanner input arriving while the dialog is open is swallowed.
   filtrSkanera().dolacz(this);
 }
@@ -172,14 +173,10 @@ void TForm_EdycjaWizyty::UtworzUklad() {
 
   btnDrukujBilet = new QCheckBox(QStringLiteral("Drukuj bilet"), this);
   btnDrukujBilet->setFocusPolicy(Qt::ClickFocus);
-  btnOK = new QPushButton(QStringLiteral("OK"), this);
-  btnOK->setDefault(true);
-  btnAnuluj = new QPushButton(QStringLiteral("Anuluj"), this);
   auto* dol = new QHBoxLayout;
   dol->addWidget(btnDrukujBilet);
   dol->addStretch(1);
-  dol->addWidget(btnOK);
-  dol->addWidget(btnAnuluj);
+  dodajOkAnuluj(this, dol, btnOK, btnAnuluj, {.anulujZFokusemBierzeEnter = true, .naOK = [this] { btnOKClick(); }});
 
   lblHistoria = new QLabel(this);
   lblHistoria->setObjectName(QStringLiteral("lblHistoria"));
@@ -197,11 +194,6 @@ void TForm_EdycjaWizyty::UtworzUklad() {
 }
 
 Dataset& TForm_EdycjaWizyty::wizyta() const { return *glowne_.sqlWizyty; }
-
-void TForm_EdycjaWizyty::showEvent(QShowEvent* e) {
-  QDialog::showEvent(e);
-  if (!e->spontaneous()) FormShow();
-}
 
 void TForm_EdycjaWizyty::FormShow() {
   Dataset& w = wizyta();
@@ -405,5 +397,5 @@ void TForm_EdycjaWizyty::done(int wynik) {
   if (w.state() == Dataset::Insert || w.state() == Dataset::Edit) w.cancel();
   zleconeBadania->Zamknij();
   drukarkaBiletow.Zwolnij();
-  QDialog::done(wynik);
+  OknoDialogowe::done(wynik);
 }

@@ -2,10 +2,9 @@
 // "Edycja wizyty": one visit booked or changed on the current record of the
 // main window's day visits, which the opener has put into insert or edit
 // state. Validates and posts on OK, cancels otherwise; never commits.
+#include "ui/OknoDialogowe.h"
 #include "visits/Bilet.h"
 #include "visits/EdycjaWizytyDane.h"
-
-#include <QDialog>
 
 class Dataset;
 class PowiazanieEdycji;
@@ -19,7 +18,7 @@ class QTabWidget;
 class QWidget;
 class TForm1;
 
-class TForm_EdycjaWizyty : public QDialog {
+class TForm_EdycjaWizyty : public OknoDialogowe {
   Q_OBJECT
  public:
   explicit TForm_EdycjaWizyty(TForm1& glowne);
@@ -60,13 +59,10 @@ class TForm_EdycjaWizyty : public QDialog {
 
   void done(int wynik) override;
 
- protected:
-  void showEvent(QShowEvent* e) override;
-
  private:
   Dataset& wizyta() const;
   void UtworzUklad();
-  void FormShow();
+  void FormShow() override;
   // Yellow with the hint on any text but today's date.
   void DBEdit1Change();
   // What another workstation saved since the record was read: nothing, the

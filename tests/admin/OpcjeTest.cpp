@@ -289,6 +289,24 @@ TEST_F(OpcjeTest, AChangeClosedOtherwiseThanByOkAsksWhetherToSave) {
   }
 }
 
+TEST_F(OpcjeTest, ARestoreFromMinimisedKeepsWhatWasChangedAndStillOffersToSaveIt) {
+  o.komunikaty->odpowiedzi = {true};
+  const int przed = okno().Stan.grafik_co;
+  Opcje([&] {
+    QTest::keyClick(Form_Opcje->UpDown1, Qt::Key_Up);
+    const int zmieniona = Form_Opcje->UpDown1->value();
+    Form_Opcje->showMinimized();
+    QApplication::processEvents();
+    Form_Opcje->showNormal();
+    QApplication::processEvents();
+    EXPECT_EQ(Form_Opcje->UpDown1->value(), zmieniona);
+    Kliknij(Form_Opcje->btnAnuluj);
+  });
+  ASSERT_EQ(o.komunikaty->wpisy.size(), 1);
+  EXPECT_EQ(o.komunikaty->wpisy[0].tekst, QString("Zapisać zmiany"));
+  EXPECT_EQ(okno().Stan.grafik_co, przed + 1);
+}
+
 TEST_F(OpcjeTest, TheMinuteBoxesKeepToTheirRangesAndTheIntervalTakesNoTyping) {
   struct Przypadek {
     QSpinBox* TForm_Opcje::*pole;
