@@ -18,6 +18,19 @@ constexpr unsigned kCharsetWin1250 = 51;
 constexpr unsigned kCharsetUtf8 = 4;
 constexpr unsigned kCharsetOctets = 1;
 
+// Message buffers carry no alignment guarantee: values are copied in and out.
+template <class T>
+T load(const char* p) {
+  T x;
+  std::memcpy(&x, p, sizeof x);
+  return x;
+}
+
+template <class T>
+void store(char* p, const T& x) {
+  std::memcpy(p, &x, sizeof x);
+}
+
 QString decodeText(const char* p, int len, unsigned charset) {
   if (charset == kCharsetUtf8) return QString::fromUtf8(p, len);
   return Win1250::odkoduj(p, len);
@@ -293,31 +306,22 @@ QVariant Statement::valueAt(int row, int column) const {
   const char* p = d_->row(row) + o.offset;
   switch (o.type) {
     case SQL_SHORT: {
-      qint16 x;
-      std::memcpy(&x, p, 2);
+      const qint16 x = load<qint16>(p);
       return o.scale < 0 ? QVariant(scaled(x, o.scale)) : QVariant(static_cast<int>(x));
     }
     case SQL_LONG: {
-      qint32 x;
-      std::memcpy(&x, p, 4);
+      const qint32 x = load<qint32>(p);
       return o.scale < 0 ? QVariant(scaled(x, o.scale)) : QVariant(static_cast<int>(x));
     }
     case SQL_INT64: {
-      qint64 x;
-      std::memcpy(&x, p, 8);
+      const qint64 x = load<qint64>(p);
       return o.scale < 0 ? QVariant(scaled(x, o.scale)) : QVariant(static_cast<qlonglong>(x));
     }
-    case SQL_FLOAT: {
-      float x;
-      std::memcpy(&x, p, 4);
-      return static_cast<double>(x);
-    }
+    case SQL_FLOAT:
+      return static_cast<double>(load<float>(p));
     case SQL_DOUBLE:
-    case SQL_D_FLOAT: {
-      double x;
-      std::memcpy(&x, p, 8);
-      return x;
-    }
+    case SQL_D_FLOAT:
+      return load<double>(p);
     case SQL_TEXT: {
       // CHAR columns come padded with blanks.
       int len = static_cast<int>(o.length);
@@ -330,32 +334,21 @@ QVariant Statement::valueAt(int row, int column) const {
       return decodeText(p, len, o.charset);
     }
     case SQL_VARYING: {
-      quint16 len;
-      std::memcpy(&len, p, 2);
+      const quint16 len = load<quint16>(p);
       return o.charset == kCharsetOctets ? QVariant(QByteArray(p + 2, len)) : QVariant(decodeText(p + 2, len, o.charset));
     }
-    case SQL_TYPE_DATE: {
-      ISC_DATE x;
-      std::memcpy(&x, p, 4);
-      return dateOf(x);
-    }
-    case SQL_TYPE_TIME: {
-      ISC_TIME x;
-      std::memcpy(&x, p, 4);
-      return timeOf(x);
-    }
+    case SQL_TYPE_DATE:
+      return dateOf(load<ISC_DATE>(p));
+    case SQL_TYPE_TIME:
+      return timeOf(load<ISC_TIME>(p));
     case SQL_TIMESTAMP: {
-      ISC_TIMESTAMP x;
-      std::memcpy(&x, p, 8);
+      const ISC_TIMESTAMP x = load<ISC_TIMESTAMP>(p);
       return QDateTime(dateOf(x.timestamp_date), timeOf(x.timestamp_time));
     }
     case SQL_BOOLEAN:
       return *reinterpret_cast<const unsigned char*>(p) != 0;
-    case SQL_BLOB: {
-      qint32 i;
-      std::memcpy(&i, p, 4);
-      return d_->blobs.value(i);
-    }
+    case SQL_BLOB:
+      return d_->blobs.value(load<qint32>(p));
     default:
       return {};
   }
@@ -366,8 +359,7 @@ QString Statement::textAt(int row, int column) const {
   const Impl::Out& o = d_->out[column];
   const char* p = d_->row(row) + o.offset;
   if (o.type == SQL_VARYING && o.charset != kCharsetOctets && o.charset != kCharsetUtf8) {
-    quint16 len;
-    std::memcpy(&len, p, 2);
+    const quint16 len = load<quint16>(p);
     return Win1250::odkoduj(p + 2, len);
   }
   return valueAt(row, column).toString();
@@ -494,28 +486,23 @@ void Statement::bindInput() {
     *null = 0;
     switch (m.kind) {
       case Kind::Int32: {
-        const ISC_LONG x = v.toInt();
-        std::memcpy(p, &x, 4);
+        store<ISC_LONG>(p, v.toInt());
         break;
       }
       case Kind::Int64: {
-        const ISC_INT64 x = v.toLongLong();
-        std::memcpy(p, &x, 8);
+        store<ISC_INT64>(p, v.toLongLong());
         break;
       }
       case Kind::Double: {
-        const double x = v.toDouble();
-        std::memcpy(p, &x, 8);
+        store<double>(p, v.toDouble());
         break;
       }
       case Kind::Date: {
-        const ISC_DATE x = dateCode(v.toDate());
-        std::memcpy(p, &x, 4);
+        store<ISC_DATE>(p, dateCode(v.toDate()));
         break;
       }
       case Kind::Time: {
-        const ISC_TIME x = timeCode(v.toTime());
-        std::memcpy(p, &x, 4);
+        store<ISC_TIME>(p, timeCode(v.toTime()));
         break;
       }
       case Kind::Timestamp: {
@@ -523,7 +510,7 @@ void Statement::bindInput() {
         ISC_TIMESTAMP x;
         x.timestamp_date = dateCode(dt.date());
         x.timestamp_time = timeCode(dt.time());
-        std::memcpy(p, &x, 8);
+        store(p, x);
         break;
       }
       case Kind::Text: {
@@ -531,7 +518,7 @@ void Statement::bindInput() {
         if (v.typeId() == QMetaType::QString) Win1250::dopiszZakodowane(d_->scratch, *static_cast<const QString*>(v.constData()));
         else Win1250::dopiszZakodowane(d_->scratch, v.toString());
         const short len = static_cast<short>(d_->scratch.size());
-        std::memcpy(p, &len, 2);
+        store(p, len);
         std::memcpy(p + 2, d_->scratch.constData(), len);
         break;
       }
@@ -571,11 +558,9 @@ void Statement::execute() {
       if (!d_->hasBlob) return;
       for (const Impl::Out& o : d_->out) {
         if (o.type != SQL_BLOB || *reinterpret_cast<const short*>(row + o.nullOffset) != 0) continue;
-        ISC_QUAD id;
-        std::memcpy(&id, row + o.offset, sizeof id);
+        ISC_QUAD id = load<ISC_QUAD>(row + o.offset);
         d_->blobs.append(readBlob(st, connection_, &id, o.subType == 1 ? o.charset : kCharsetOctets));
-        const qint32 i = static_cast<qint32>(d_->blobs.size() - 1);
-        std::memcpy(row + o.offset, &i, 4);
+        store(row + o.offset, static_cast<qint32>(d_->blobs.size() - 1));
       }
     };
     if (d_->cursor) {
