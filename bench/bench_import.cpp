@@ -142,6 +142,7 @@ int main(int argc, char** argv) {
   std::vector<double> orbe, podlogi;
   std::vector<double> zapisy, odczyty;  // pages the engine wrote and read in ORBE's run
   WynikImportu wynik;
+  int bufory = 0;  // the engine's page cache during the import
   for (int i = 0; i < Razy; ++i) {
     swiezaBaza();
     {
@@ -150,8 +151,11 @@ int main(int argc, char** argv) {
       orbe.push_back(pomiar::ms([&] { wynik = ImportujDeklaracje(c, plik, dir.path() + u'/', {}, [](const QString&) {}); }));
       // The database's own counters since this fresh copy was opened: with
       // forced writes each written page is one synchronous write.
-      Statement io(c, "select MON$PAGE_WRITES, MON$PAGE_READS from MON$IO_STATS where MON$STAT_GROUP = 0");
+      Statement io(c,
+                   "select i.MON$PAGE_WRITES, i.MON$PAGE_READS, d.MON$PAGE_BUFFERS from MON$IO_STATS i, MON$DATABASE d "
+                   "where i.MON$STAT_GROUP = 0");
       io.execute();
+      bufory = io.valueAt(0, 2).toInt();
       zapisy.push_back(io.valueAt(0, 0).toDouble());
       odczyty.push_back(io.valueAt(0, 1).toDouble());
       c.close();
@@ -163,8 +167,8 @@ int main(int argc, char** argv) {
   std::printf("updated %lld, added %lld; ORBE %.0f ms, floor %.0f ms\n",
               static_cast<long long>(wynik.listy.zaktualizowane.size()),
               static_cast<long long>(wynik.listy.dodane.size()), o, p);
-  std::printf("ORBE's run: %.0f pages written (%.2f a line), %.0f read\n", pomiar::mediana(zapisy),
-              pomiar::mediana(zapisy) / linii, pomiar::mediana(odczyty));
+  std::printf("ORBE's run: %.0f pages written (%.2f a line), %.0f read; page cache %d pages\n",
+              pomiar::mediana(zapisy), pomiar::mediana(zapisy) / linii, pomiar::mediana(odczyty), bufory);
   pomiar::wynik("import deklaracji 100 000 linii na 200 000 pacjentów", linii / (o / 1000), linii / (p / 1000),
                 "linii/s", ">= 20 000 linii/s, <= 1,3 x podłoga");
   Connection::exitProcess(0);

@@ -45,8 +45,11 @@ Baza::Baza(const std::string& plik, int stronBufora) : d(std::make_unique<Impl>(
     dpb->insertString(st, isc_dpb_user_name, "SYSDBA");
     dpb->insertString(st, isc_dpb_password, "quillfern");
     dpb->insertString(st, isc_dpb_lc_ctype, "WIN1250");
-    dpb->insertString(st, isc_dpb_config, "Providers=Engine12");
-    if (stronBufora > 0) dpb->insertInt(st, isc_dpb_num_buffers, stronBufora);
+    // The embedded engine takes its cache size from the attachment's config
+    // text; the DPB's buffer count is not honoured.
+    std::string konfiguracja = "Providers=Engine12";
+    if (stronBufora > 0) konfiguracja += "\nDefaultDbCachePages=" + std::to_string(stronBufora);
+    dpb->insertString(st, isc_dpb_config, konfiguracja.c_str());
     IProvider* prov = master()->getDispatcher();
     d->att = prov->attachDatabase(st, plik.c_str(), dpb->getBufferLength(st), dpb->getBuffer(st));
     prov->release();

@@ -23,8 +23,12 @@ struct Connection::Impl {
 namespace {
 
 constexpr const char* kEmbedded = "Providers=Engine12";
-// 8 KB pages: 128 MB.
-constexpr int kEmbeddedCachePages = 16384;
+// The embedded engine is this program's own: a page cache that holds the
+// register's indexes (8 KB pages: 128 MB), so that writing many patients (an
+// import, the demo) does not write the same pages out again and again. The
+// engine takes it from the attachment's config text only (the DPB's buffer
+// count is ignored). A server keeps its own setting.
+constexpr const char* kEmbeddedConfig = "Providers=Engine12\nDefaultDbCachePages=16384";
 
 struct Dpb {
   QByteArray user, password, charset = "WIN1250", role;
@@ -53,12 +57,10 @@ IAttachment* attach(const QString& database, const Dpb& p, const char* providers
     if (!p.password.isEmpty()) dpb->insertString(st, isc_dpb_password, p.password.constData());
     if (!p.charset.isEmpty()) dpb->insertString(st, isc_dpb_lc_ctype, p.charset.constData());
     if (!p.role.isEmpty()) dpb->insertString(st, isc_dpb_sql_role_name, p.role.constData());
-    if (providers) dpb->insertString(st, isc_dpb_config, providers);
-    // The embedded engine is this program's own: a page cache that holds the
-    // register's indexes, so that writing many patients (an import, the demo)
-    // does not write the same pages out again and again. A server keeps its
-    // own setting.
-    if (providers && std::strcmp(providers, kEmbedded) == 0) dpb->insertInt(st, isc_dpb_num_buffers, kEmbeddedCachePages);
+    if (providers && std::strcmp(providers, kEmbedded) == 0)
+      dpb->insertString(st, isc_dpb_config, kEmbeddedConfig);
+    else if (providers)
+      dpb->insertString(st, isc_dpb_config, providers);
     if (forcedWrites >= 0) dpb->insertInt(st, isc_dpb_force_write, forcedWrites);
     if (create) {
       dpb->insertInt(st, isc_dpb_force_write, 0);

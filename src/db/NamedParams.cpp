@@ -10,8 +10,21 @@ static bool isBlock(const QString& sql) {
   return block.match(sql).hasMatch();
 }
 
+// A definition (a procedure's or a trigger's body) has no parameters: its
+// :name are the body's own variables.
+static bool isDefinition(const QString& sql) {
+  static const QRegularExpression definition(
+      QStringLiteral("^\\s*(?:(?:--[^\\n]*\\n|/\\*.*?\\*/)\\s*)*(?:CREATE|ALTER|RECREATE)\\b"),
+      QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+  return definition.match(sql).hasMatch();
+}
+
 NamedSql rewriteNamedParams(const QString& sql) {
   NamedSql out;
+  if (isDefinition(sql)) {
+    out.sql = sql;
+    return out;
+  }
   out.sql.reserve(sql.size());
   const qsizetype n = sql.size();
   // In an EXECUTE BLOCK only the header holds parameters: from its AS on,

@@ -30,6 +30,12 @@ TEST(NamedParams, RewritesNamesAndSkipsQuotedTextAndComments) {
       {"  EXECUTE BLOCK AS declare a integer; begin a = :a; end", "  EXECUTE BLOCK AS declare a integer; begin a = :a; end",
        {}},
       {"select :class, :as_of from T", "select ?, ? from T", {"CLASS", "AS_OF"}},
+      // A body's :name are its own variables, behind comments too.
+      {"/* x */\n-- y\ncreate or alter trigger T for A as declare s integer; begin insert into B values (:s); end",
+       "/* x */\n-- y\ncreate or alter trigger T for A as declare s integer; begin insert into B values (:s); end", {}},
+      {"RECREATE PROCEDURE P (A INTEGER) AS BEGIN UPDATE T SET X = :A; END",
+       "RECREATE PROCEDURE P (A INTEGER) AS BEGIN UPDATE T SET X = :A; END", {}},
+      {"update CREATED set A = :a", "update CREATED set A = ?", {"A"}},
   };
   for (const Case& c : cases) {
     const NamedSql n = rewriteNamedParams(QString::fromUtf8(c.sql));

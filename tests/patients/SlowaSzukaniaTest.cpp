@@ -193,6 +193,34 @@ TEST_F(RejestrSlow, TriggersKeepTheWordsOfSurnameFirstNameAndTown) {
   EXPECT_TRUE(slowaPacjenta(baza, 5).isEmpty());
 }
 
+TEST_F(RejestrSlow, AChangedTownRewritesTheWordListsAndAnotherSpellingWritesNothing) {
+  const QString wersje = QStringLiteral("select list(SLOWO || '=' || V, ' ') from "
+                                        "(select SLOWO, RDB$RECORD_VERSION as V from PACJENCI_SLOWA where PACJENT_ID = %1 "
+                                        "order by SLOWO)");
+  // The same words in small letters and without marks: no row is written again.
+  const QString przed = baza.wartosc(wersje.arg(2)).toString();
+  baza.wykonaj({"update PACJENCI set NAZWISKO = 'Zolc', POCZTA = 'krakow' where ID = 2"});
+  EXPECT_EQ(baza.wartosc(wersje.arg(2)).toString(), przed);
+  // A new town: the word gone leaves, the new one comes, and every row holds the new list.
+  baza.wykonaj({"update PACJENCI set POCZTA = 'Nowy Targ' where ID = 2",
+                // A name with repeated words and nothing else changed but the town.
+                "update PACJENCI set NAZWISKO = 'ANNA', IMIE = 'ANNA' where ID = 5"});
+  EXPECT_EQ(slowaPacjenta(baza, 2), QStringList({"NOWY", "PIOTR", "TARG", "ZOLC"}));
+  EXPECT_EQ(baza.wartosc("select list(distinct WSZYSTKIE, '|') from PACJENCI_SLOWA where PACJENT_ID = 2").toString(),
+            " ZOLC PIOTR NOWY TARG ");
+  EXPECT_EQ(slowaPacjenta(baza, 5), QStringList({"ANNA", "ZAKOPANE"}));
+  EXPECT_EQ(baza.wartosc("select list(distinct WSZYSTKIE, '|') from PACJENCI_SLOWA where PACJENT_ID = 5").toString(),
+            " ANNA ANNA ZAKOPANE ");
+  // No words left: no rows left.
+  baza.wykonaj({"update PACJENCI set NAZWISKO = '--', IMIE = NULL, POCZTA = '' where ID = 2"});
+  EXPECT_TRUE(slowaPacjenta(baza, 2).isEmpty());
+  // And the search finds the patients by their new words only.
+  EXPECT_EQ(szukaj(QStringLiteral("targ")).first, QList<int>{});
+  baza.wykonaj({"update PACJENCI set POCZTA = 'Nowy Targ' where ID = 6"});
+  EXPECT_EQ(szukaj(QStringLiteral("targ nowy")).first, QList<int>{6});
+  EXPECT_EQ(szukaj(QStringLiteral("wieliczka")).first, QList<int>({4, 1}));
+}
+
 TEST_F(RejestrSlow, SearchTable) {
   struct Przypadek {
     const char* tekst;
