@@ -2,7 +2,7 @@
 // register, half new ones) on a register of 200,000 patients, through
 // ImportujDeklaracje as the window and orbe-admin run it: reading the file,
 // the checks, the lists, the log files and the commit. The floor runs the
-// statements the import chose (its EXECUTE BLOCK, forty lines a time) with the
+// statements the import chose (its EXECUTE BLOCK, twenty lines a time) with the
 // values split beforehand, on a bare attachment. Each run starts from a fresh
 // copy of the register.
 //   bench_import ORBE.FDB [lines]   (bench_dane pacjenci KATALOG 200000 makes it)
@@ -69,7 +69,7 @@ QStringList plikDeklaracji(Connection& c, int linii) {
   return l;
 }
 
-// The floor: the import's own statement for forty lines, prepared once (and
+// The floor: the import's own statement for twenty lines, prepared once (and
 // once for the rest), values written into its fixed message, line after line.
 struct Podloga {
   std::vector<std::vector<podloga::Wartosc>> linie;  // the block's parameters of each line

@@ -56,19 +56,23 @@ const char* const ParametryLinii[][2] = {
     {"PLE", "varchar(1)"},  {"UR", "date"},         {"DL", "date"},         {"DP", "date"}};
 static_assert(std::size(ParametryLinii) == ZapisDeklaracji::ParametrowLinii);
 
-// Per line, what the three statements of one line do: the update of every
-// patient with the PESEL, the dates of the first of them (in the order the
-// PESEL index gives) taken where the line does not replace them, the insert
-// when none was updated; one row out telling which. The first patient's own
-// dates are his after the update, so only when several share the PESEL are
-// the others given his afterwards.
+// Per line: the update of every patient with the PESEL whose stored values
+// differ from the line's in any byte (a line that repeats what is stored
+// writes nothing: most of a month's file does), the number of patients with
+// the PESEL, the insert when there is none; where several share the PESEL,
+// the dates of the first of them (in the order the PESEL index gives) go to
+// all. A date the line does not replace (DL, DP null) stays. One row out per
+// line: how many patients have the PESEL.
 const char* const CialoLinii =
     "  update PACJENCI set LEKARZ_ID = :LEK%1, NAZWISKO = :NAZ%1, IMIE = :IMI%1, ULICA = :ULI%1, NRDOMU = :DOM%1,\n"
     "    NRLOKAL = :LOK%1, KODP = :KOD%1, POCZTA = :POC%1, GMINA = :GMI%1, POWIAT = :POW%1, WOJEWODZTWO = :WOJ%1,\n"
     "    PLEC = :PLE%1, DATAUR = :UR%1, DTDEKLARLEK = coalesce(:DL%1, DTDEKLARLEK),\n"
     "    DTDEKLARPIEL = coalesce(:DP%1, DTDEKLARPIEL), AKTYW = 'T'\n"
-    "  where PESEL = :PES%1;\n"
-    "  ZAKTUALIZOWANO = row_count;\n"
+    "  where PESEL = :PES%1 and (%2\n"
+    "    or LEKARZ_ID is distinct from :LEK%1 or DATAUR is distinct from :UR%1\n"
+    "    or DTDEKLARLEK is distinct from coalesce(:DL%1, DTDEKLARLEK)\n"
+    "    or DTDEKLARPIEL is distinct from coalesce(:DP%1, DTDEKLARPIEL) or AKTYW <> 'T');\n"
+    "  ZAKTUALIZOWANO = (select count(*) from PACJENCI where PESEL = :PES%1);\n"
     "  if (ZAKTUALIZOWANO = 0) then\n"
     "    insert into PACJENCI (LEKARZ_ID, NAZWISKO, IMIE, PESEL, ULICA, NRDOMU, NRLOKAL, KODP, POCZTA, GMINA, POWIAT,\n"
     "      WOJEWODZTWO, DATAUR, PLEC, DTDEKLARLEK, DTDEKLARPIEL, AKTYW)\n"
@@ -77,9 +81,26 @@ const char* const CialoLinii =
     "  else if (ZAKTUALIZOWANO > 1) then\n"
     "  begin\n"
     "    select first 1 DTDEKLARLEK, DTDEKLARPIEL from PACJENCI where PESEL = :PES%1 into :SL, :SP;\n"
-    "    update PACJENCI set DTDEKLARLEK = :SL, DTDEKLARPIEL = :SP where PESEL = :PES%1;\n"
+    "    update PACJENCI set DTDEKLARLEK = :SL, DTDEKLARPIEL = :SP where PESEL = :PES%1\n"
+    "      and (DTDEKLARLEK is distinct from :SL or DTDEKLARPIEL is distinct from :SP);\n"
     "  end\n"
     "  suspend;\n";
+
+// The text columns and their parameters, compared byte for byte: equal
+// texts of another length (trailing blanks) count as a change.
+const char* const KolumnyTekstowe[][2] = {{"NAZWISKO", "NAZ"}, {"IMIE", "IMI"},  {"ULICA", "ULI"},
+                                          {"NRDOMU", "DOM"},   {"NRLOKAL", "LOK"}, {"KODP", "KOD"},
+                                          {"POCZTA", "POC"},   {"GMINA", "GMI"},  {"POWIAT", "POW"},
+                                          {"WOJEWODZTWO", "WOJ"}, {"PLEC", "PLE"}};
+
+QString ZmianaTekstow(int linia) {
+  QStringList warunki;
+  for (const auto& [kolumna, parametr] : KolumnyTekstowe)
+    warunki << QStringLiteral("%1 is distinct from :%2%3 or octet_length(%1) <> octet_length(:%2%3)")
+                   .arg(QLatin1String(kolumna), QLatin1String(parametr))
+                   .arg(linia);
+  return warunki.join(QStringLiteral("\n    or "));
+}
 
 }  // namespace
 
@@ -89,7 +110,7 @@ QString ZapisDeklaracji::SqlPaczki(int linii) {
   for (int k = 0; k < linii; ++k) {
     for (const auto& [nazwa, typ] : ParametryLinii)
       naglowek << QStringLiteral("%1%2 %3 = :%1%2").arg(QLatin1String(nazwa)).arg(k).arg(QLatin1String(typ));
-    cialo += QString::fromLatin1(CialoLinii).arg(k);
+    cialo += QString::fromLatin1(CialoLinii).arg(k).arg(ZmianaTekstow(k));
   }
   return QStringLiteral("execute block (\n  %1)\nreturns (ZAKTUALIZOWANO integer)\nas\n"
                         "declare SL date;\ndeclare SP date;\nbegin\n%2end")

@@ -28,7 +28,7 @@ struct LiniaZapisu {
 class ZapisDeklaracji {
  public:
   // Lines written by one statement; its text stays below the server's limit.
-  static constexpr int Paczka = 40;
+  static constexpr int Paczka = 20;
 
   explicit ZapisDeklaracji(Connection& polaczenie);
   ~ZapisDeklaracji();

@@ -94,6 +94,38 @@ TEST_F(Import, AnExistingPatientIsOverwrittenWholeAndBecomesActive) {
   EXPECT_EQ(pole(anna, "DTDEKLARPIEL").toDate(), QDate(2020, 5, 5));
 }
 
+TEST_F(Import, ALineThatRepeatsTheRegisterWritesNothingYetCountsAsUpdated) {
+  const QString ola = pesel("0523210125");
+  const QStringList plik = {kNaglowek, linia(anna, "NOWA"), linia(ola, "KOT", "3", "2024-01-10", "1234567")};
+  importuj(plik);
+  const QString wersje = "select list(V, ',') from (select RDB$RECORD_VERSION as V from PACJENCI order by ID)";
+  const QString przed = baza.wartosc(wersje).toString();
+  // The same file again: every line is reported as before, no patient is written.
+  const WynikImportu w = importuj(plik);
+  EXPECT_EQ(w.listy.zaktualizowane, QStringList({anna + ";NOWA;ANNA", ola + ";KOT;ANNA"}));
+  EXPECT_TRUE(w.listy.dodane.isEmpty());
+  EXPECT_EQ(baza.wartosc(wersje).toString(), przed);
+  // A change of one byte is written: a trailing blank, another doctor, an older
+  // nurse's declaration date, a patient made inactive meanwhile.
+  struct Przypadek {
+    QString linia, kolumna;
+    QVariant wartosc;
+  } tabela[] = {
+      {linia(anna, "NOWA "), "NAZWISKO", "NOWA "},
+      {linia(anna, "NOWA", "1", "2023-02-01", "7654321"), "LEKARZ_ID", 2},
+      {linia(anna, "NOWA", "3", "2019-01-01"), "DTDEKLARPIEL", QDate(2019, 1, 1)},
+  };
+  for (const Przypadek& p : tabela) {
+    SCOPED_TRACE(p.linia.toStdString());
+    importuj({kNaglowek, p.linia});
+    EXPECT_EQ(pole(anna, p.kolumna), p.wartosc);
+  }
+  baza.wykonaj({QString("update PACJENCI set AKTYW = 'N' where PESEL = '%1'").arg(ola)});
+  importuj(plik);
+  EXPECT_EQ(pole(ola, "AKTYW").toString(), "T");
+  EXPECT_EQ(pole(anna, "NAZWISKO").toString(), "NOWA");
+}
+
 TEST_F(Import, DeclarationTypesAndDoctorsAreMatched) {
   struct Przypadek {
     QString pesel, typ, pwzl, peselLekarza;
