@@ -140,6 +140,7 @@ int main(int argc, char** argv) {
               static_cast<long long>(QFileInfo(plik).size()));
 
   std::vector<double> orbe, podlogi;
+  std::vector<double> ponownie, podlogiPonownie;  // the same file once more: a month that repeats the register
   std::vector<double> zapisy, odczyty;  // pages the engine wrote and read in ORBE's run
   WynikImportu wynik;
   int bufory = 0;  // the engine's page cache during the import
@@ -158,10 +159,12 @@ int main(int argc, char** argv) {
       bufory = io.valueAt(0, 2).toInt();
       zapisy.push_back(io.valueAt(0, 0).toDouble());
       odczyty.push_back(io.valueAt(0, 1).toDouble());
+      ponownie.push_back(pomiar::ms([&] { ImportujDeklaracje(c, plik, dir.path() + u'/', {}, [](const QString&) {}); }));
       c.close();
     }
     swiezaBaza();
     podlogi.push_back(pomiar::ms([&] { pod.wykonaj(baza.toStdString()); }));
+    podlogiPonownie.push_back(pomiar::ms([&] { pod.wykonaj(baza.toStdString()); }));
   }
   const double o = pomiar::mediana(orbe), p = pomiar::mediana(podlogi);
   std::printf("updated %lld, added %lld; ORBE %.0f ms, floor %.0f ms\n",
@@ -170,6 +173,9 @@ int main(int argc, char** argv) {
   std::printf("ORBE's run: %.0f pages written (%.2f a line), %.0f read; page cache %d pages\n",
               pomiar::mediana(zapisy), pomiar::mediana(zapisy) / linii, pomiar::mediana(odczyty), bufory);
   pomiar::wynik("import deklaracji 100 000 linii na 200 000 pacjentów", linii / (o / 1000), linii / (p / 1000),
+                "linii/s", ">= 20 000 linii/s, <= 1,3 x podłoga");
+  const double o2 = pomiar::mediana(ponownie), p2 = pomiar::mediana(podlogiPonownie);
+  pomiar::wynik("ten sam plik ponownie (rejestr już zgodny z plikiem)", linii / (o2 / 1000), linii / (p2 / 1000),
                 "linii/s", ">= 20 000 linii/s, <= 1,3 x podłoga");
   Connection::exitProcess(0);
 }
