@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <ibase.h>
 #include <QSet>
 
 static void initResources() { Q_INIT_RESOURCE(orbe); }
@@ -118,6 +119,12 @@ static bool conditionHolds(Connection& c, const QString& query) {
   return !st.rows().isEmpty() && st.rows().first().value(0).toLongLong() != 0;
 }
 
+// A procedure or trigger that another attachment has compiled cannot be
+// altered until that attachment lets it go.
+static bool inUseElsewhere(const DbError& e) {
+  return e.code() == isc_lock_conflict || e.code() == isc_obj_in_use || e.code() == isc_deadlock;
+}
+
 QStringList upgradeSchema(Connection& c, const QList<SchemaUpgrade>& all) {
   QStringList done;
   QSet<QString> applied = appliedUpgrades(c);
@@ -141,8 +148,9 @@ QStringList upgradeSchema(Connection& c, const QList<SchemaUpgrade>& all) {
       applied = appliedUpgrades(c);
       if (applied.contains(u.name)) continue;  // finished by another workstation
       // A step that waits for its condition is tried again at the next connect
-      // (the condition may have turned false meanwhile, or its table was busy).
-      if (!condition.isEmpty()) continue;
+      // (the condition may have turned false meanwhile, or its table was busy),
+      // and so is one that changes what another workstation is using now.
+      if (!condition.isEmpty() || inUseElsewhere(e)) continue;
       throw DbError(QStringLiteral("Nie udało się uzupełnić struktury bazy danych (%1):\n%2").arg(u.name, e.message()),
                     e.code());
     }

@@ -302,6 +302,25 @@ TEST_F(RejestrSlow, OlderDatabaseGainsTheWordsOfItsPatientsOnItsNextConnect) {
   EXPECT_EQ(baza.wartosc("select count(*) from PACJENCI_SLOWA").toInt(), 23);
 }
 
+TEST_F(RejestrSlow, TheCheaperWordKeepingWaitsForAWorkstationThatUsesTheOldOne) {
+  // Another workstation has written patients since it connected when this one
+  // connects with the newer program: the step waits, the connect goes on.
+  auto drugie = baza.drugiePolaczenie();
+  Statement(*drugie, "update PACJENCI set POCZTA = 'BOCHNIA' where ID = 4").execute();
+  baza.wykonaj({"delete from ORBE_ZMIANY where NAZWA = '031_slowa_zmiany'"});
+  EXPECT_EQ(upgradeSchema(baza.polaczenie()), QStringList{});
+  EXPECT_EQ(missingSchemaUpgrades(baza.polaczenie()), QStringList{"031_slowa_zmiany"});
+  drugie->commitRetaining();
+  Statement(*drugie, "update PACJENCI set POCZTA = 'NOWY SACZ' where ID = 1").execute();
+  drugie->commitRetaining();
+  EXPECT_EQ(slowaPacjenta(baza, 4), QStringList({"BOCHNIA", "JAN", "KOWALSKI"}));
+  // Once that workstation has closed, the next connect applies it.
+  drugie.reset();
+  EXPECT_EQ(upgradeSchema(baza.polaczenie()), QStringList{"031_slowa_zmiany"});
+  baza.wykonaj({"update PACJENCI set POCZTA = 'NOWY TARG' where ID = 1"});
+  EXPECT_EQ(slowaPacjenta(baza, 1), QStringList({"ANNA", "NOWY", "TARG", "ZOLC"}));
+}
+
 TEST_F(RejestrSlow, TheWordNamingTheFewestPatientsIsLookedUpFirst) {
   Connection& c = baza.polaczenie();
   EXPECT_EQ(SlowaSzukaniaDane::OszacujSlowo(c, "WIELICZKA", 100), 3);
