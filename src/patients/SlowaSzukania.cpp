@@ -124,11 +124,25 @@ WarunkiPacjentow::Warunki BudujWarunki(bool filtrWlaczony, const QString& tekst,
     // early. The outer join keeps the word table first.
     // The patient's own words are read by the primary key, never by the word
     // index, which would read every patient's words that start alike.
-    w.zrodlo = QStringLiteral(
-                   "(select P.* from PACJENCI_SLOWA S left join PACJENCI P on P.ID = S.PACJENT_ID where %1 "
-                   "and not exists (select 1 from PACJENCI_SLOWA S2 where S2.PACJENT_ID = S.PACJENT_ID "
-                   "and S2.SLOWO < S.SLOWO and %2 plan (S2 index (PK_PACJENCI_SLOWA)))) PACJENCI")
-                   .arg(slowa, QString(pierwsze).replace(QStringLiteral("S.SLOWO"), QStringLiteral("S2.SLOWO")));
+    const auto zrodlo = [&](const QString& warunki) {
+      return QStringLiteral(
+                 "(select P.* from PACJENCI_SLOWA S left join PACJENCI P on P.ID = S.PACJENT_ID where %1 "
+                 "and not exists (select 1 from PACJENCI_SLOWA S2 where S2.PACJENT_ID = S.PACJENT_ID "
+                 "and S2.SLOWO < S.SLOWO and %2 plan (S2 index (PK_PACJENCI_SLOWA)))) PACJENCI")
+          .arg(warunki, QString(pierwsze).replace(QStringLiteral("S.SLOWO"), QStringLiteral("S2.SLOWO")));
+    };
+    w.zrodlo = zrodlo(slowa);
+    // The patients whose first word does not start with the first typed one:
+    // their list of all words does not start with it (after its blank).
+    // Found by the index of the words that are not the first one (the same
+    // expression as the index's).
+    w.zrodloDalsze =
+        zrodlo(QString(slowa).replace(QStringLiteral("S.SLOWO starting with"),
+                                      QStringLiteral("iif(S.WSZYSTKIE starting with ' ' || S.SLOWO || ' ', null, "
+                                                     "S.SLOWO) starting with")) +
+               QStringLiteral(" and not (S.WSZYSTKIE starting with ' ' || %1)").arg(kSlowo.arg(QStringLiteral("s0"))));
+    // In small letters it is the least surname that starts with it.
+    w.parametry.insert(QStringLiteral("s0m"), z.slowa[0].toLower());
     w.warunekSlow =
         QStringLiteral("exists (select 1 from PACJENCI_SLOWA S where S.PACJENT_ID = PACJENCI.ID and %1 "
                        "plan (S index (PK_PACJENCI_SLOWA)))")

@@ -68,9 +68,19 @@ void StronyRejestru::PoliczSlowa() {
   const int n = Policz(ZapytanieIlosciSlow(Warunki, LimitLiczenia));
   WynikowPonad = n > LimitLiczenia;
   IloscWynikow = std::min(n, LimitLiczenia);
-  const bool wiele = WynikowPonad && !Warunki.parametry.contains(QStringLiteral("d0")) &&
-                     Policz(ProbaSlow(Warunki, ProbaWierszy)) >= RozmiarStrony;
-  plan_.slowa = wiele ? Droga::Kolejnosc : Droga::Sortowanie;
+  // A word of surnames further on (KOWAL) is walked from there when the
+  // other patients it names (by a first name, a town) are few.
+  const bool wiele = WynikowPonad && !Warunki.parametry.contains(QStringLiteral("d0"));
+  plan_.slowa = Droga::Sortowanie;
+  if (wiele && Policz(ProbaSlow(Warunki, ProbaWierszy)) >= RozmiarStrony) {
+    plan_.slowa = Droga::Kolejnosc;
+  } else if (wiele && Warunki.odSlowa()) {
+    const int dalsze = Policz(ZapytanieIlosciDalszych(Warunki, LimitLiczenia));
+    if (dalsze <= LimitLiczenia && Policz(ProbaOdSlowa(Warunki, ProbaWierszy)) >= RozmiarStrony) {
+      plan_.slowa = Droga::OdSlowa;
+      plan_.slowaDalsze = dalsze > 0;
+    }
+  }
 }
 
 void StronyRejestru::PobierzStrone() {

@@ -148,6 +148,9 @@ struct Galaz {
   QString zrodlo = QStringLiteral("PACJENCI");
 };
 
+// Where the walk of the word search starts: its first word in small letters.
+const QString odSlowa = QStringLiteral("cast(:s0m as varchar(64))");
+
 // The word search's conditions after "where" as one.
 QString warunkiSlow(const Warunki& w) { return QStringLiteral("(\n%1\n  )").arg(w.linie.mid(1).join(u'\n')); }
 
@@ -166,6 +169,21 @@ QList<Galaz> galezie(const Warunki& w, const PlanFiltra& plan, QVariantMap& p) {
       QStringList warunki{warunkiSlow(w)};
       if (!w.warunekSlow.isEmpty()) warunki << w.warunekSlow;
       return {{warunki, planKolejnosci, true, {}}};
+    }
+    if (plan.slowa == Droga::OdSlowa) {
+      // A patient whose first word starts with the typed one (KOWAL) lies in
+      // the list from "kowal" on: his surname starts with it in small or
+      // capital letters, any marked letter sorts after its plain one. Or,
+      // his surname missing or starting with a digit, a blank or a sign that
+      // sorts before the letters, before "a". The others are sorted.
+      const QStringList wszystkie{warunkiSlow(w), w.warunekSlow};
+      QList<Galaz> g{{wszystkie, planKolejnosci, true, odSlowa},
+                     {QStringList(wszystkie) << QStringLiteral("(NAZWISKO is null or NAZWISKO < 'a')"),
+                      QStringLiteral("sort (PACJENCI index (IX_PACJENCI_KOLEJNOSC, IX_PACJENCI_KOLEJNOSC))"),
+                      false,
+                      {}}};
+      if (plan.slowaDalsze) g.append({{warunkiSlow(w)}, QString(), false, {}, w.zrodloDalsze});
+      return g;
     }
     const QString indeks = w.zrodlo.isEmpty() ? indeksSlow(w) : QString();
     return {{{warunkiSlow(w)},
@@ -255,13 +273,29 @@ Zapytanie ZapytanieIlosciSlow(const Warunki& w, int limit) {
           w.parametry};
 }
 
-Zapytanie ProbaSlow(const Warunki& w, int wierszy) {
+namespace {
+
+Zapytanie proba(const Warunki& w, int wierszy, const QString& od) {
   QStringList warunki{warunkiSlow(w)};
   if (!w.warunekSlow.isEmpty()) warunki << w.warunekSlow;
   return {QStringLiteral("select count(*) as ILOSC from (\nselect first %1 *\nfrom PACJENCI\nwhere\n  %2\nplan %3\n%4"
                          ") PACJENCI\nwhere\n  %5")
               .arg(wierszy)
-              .arg(aktywnosc(w), planKolejnosci, kolejnosc, warunki.join(QStringLiteral("\n  and "))),
+              .arg(od.isEmpty() ? aktywnosc(w) : aktywnosc(w) + QStringLiteral(" and NAZWISKO >= ") + od,
+                   planKolejnosci, kolejnosc, warunki.join(QStringLiteral("\n  and "))),
+          w.parametry};
+}
+
+}  // namespace
+
+Zapytanie ProbaSlow(const Warunki& w, int wierszy) { return proba(w, wierszy, {}); }
+
+Zapytanie ProbaOdSlowa(const Warunki& w, int wierszy) { return proba(w, wierszy, odSlowa); }
+
+Zapytanie ZapytanieIlosciDalszych(const Warunki& w, int limit) {
+  return {QStringLiteral("select count(*) as ILOSC from (\nselect first %1 1 as X\nfrom %2\nwhere\n  %3)")
+              .arg(limit + 1)
+              .arg(w.zrodloDalsze, warunkiSlow(w)),
           w.parametry};
 }
 

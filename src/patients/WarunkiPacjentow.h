@@ -23,6 +23,8 @@ struct Warunki {
   QString zrodlo;          // what the statements read "from" instead of the table, when set
   bool wgSlow = false;     // the word search's conditions (SlowaSzukania), the filter applying
   QString warunekSlow;     // the word search: one PACJENCI row holds the words (when any)
+  QString zrodloDalsze;    // the word search: as zrodlo, the patients whose first word does not match
+  bool odSlowa() const { return !zrodloDalsze.isEmpty(); }
   bool filtruje() const { return parametry.contains(QStringLiteral("t")); }
   QString tekst() const { return parametry.value(QStringLiteral("t")).toString(); }
 };
@@ -74,12 +76,15 @@ struct Klucz {
 
 // How the matches of one kind are found: sorted from their index, or read in
 // the list's order from the index of the order.
-enum class Droga { Sortowanie, Kolejnosc };
+// OdSlowa (the word search only): the list's order walked from the first
+// typed word on, the patients who cannot lie there sorted beside it.
+enum class Droga { Sortowanie, Kolejnosc, OdSlowa };
 struct PlanFiltra {
   bool razem = true;  // few matches: both kinds in one sorted statement
   Droga nazwy = Droga::Sortowanie;
   Droga pesele = Droga::Sortowanie;
   Droga slowa = Droga::Sortowanie;  // the word search's matches
+  bool slowaDalsze = true;           // OdSlowa: some match by a word that is not their first
 };
 
 // The surnames that can match a filter: every NAZWISKO whose capitals start
@@ -103,6 +108,11 @@ Zapytanie ZapytanieIlosciSlow(const Warunki& w, int limit);
 // order: many tell that walking the order reaches a page soon; a word that
 // names surnames further on finds none there.
 Zapytanie ProbaSlow(const Warunki& w, int wierszy);
+// The same from the first typed word on: the surnames that start with it.
+Zapytanie ProbaOdSlowa(const Warunki& w, int wierszy);
+// The word search's matches whose first word does not start with the first
+// typed word (a first name, a town, a second surname), stopping at limit + 1.
+Zapytanie ZapytanieIlosciDalszych(const Warunki& w, int limit);
 
 // One page (100 rows in the list's order): after the key `po` when there is
 // one, else after skipping `pominac` rows. `pelne` tells, kind by kind, that

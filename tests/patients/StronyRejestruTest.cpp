@@ -52,6 +52,23 @@ class StronyRejestru_ : public ::testing::Test {
       ins.setParam("a", los.bounded(10) == 0 ? "N" : "T");
       ins.execute();
     }
+    // Surnames that fold to a word but sort far from it: a blank, a sign or
+    // a digit before it (before the letters), a sign after the letters, small
+    // and marked letters; and a patient known by his first name only.
+    const char* const odlegle[][2] = {{" NOWAK", "ANNA"},  {"-NOWAK", "JAN"},      {"(NOWAK)", "ANNA"},
+                                      {"_NOWAK", "ANNA"},  {"„NOWAK", "ANNA"},     {nullptr, "NOWAK ANNA"},
+                                      {"", "NOWAKOWSKA"},  {"123 NOWAK", "ANNA"},  {"nOWAK", "ANNA"},
+                                      {"NÓWAK", "ANNA"},   {"ŃOWAK", "JAN"},       {"8NOWAK", "ANNA"}};
+    int id = Wierszy;
+    for (int k = 0; k < 3; ++k)
+      for (const auto& [n, i] : odlegle) {
+        ins.setParam("id", ++id);
+        ins.setParam("n", n ? QVariant(QString::fromUtf8(n)) : QVariant());
+        ins.setParam("i", QString::fromUtf8(i));
+        ins.setParam("p", QString::number(20000000000LL + id));
+        ins.setParam("a", k == 2 ? "N" : "T");
+        ins.execute();
+      }
     baza_->polaczenie().commitRetaining();
   }
   static void TearDownTestSuite() {
@@ -162,7 +179,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct Szukanie {
   const char* tekst;
   bool usunieci;
-  int wgKolejnosci;  // 1: read in the order's index, 0: sorted, -1: either
+  int wgKolejnosci;  // 1: read in the order's index, 2: from the word on, 0: sorted, -1: either
 };
 
 class StronyRejestruSlowa : public StronyRejestru_, public ::testing::WithParamInterface<Szukanie> {
@@ -209,9 +226,11 @@ TEST_P(StronyRejestruSlowa, PagesHoldEveryMatchOnceInTheListsOrder) {
     EXPECT_EQ(d.IloscWynikow, ilosc);
   }
   d.PobierzStrone();
-  if (s.wgKolejnosci >= 0)
+  if (s.wgKolejnosci >= 0) {
     EXPECT_EQ(Statement(c, d.sqlPacjenci.selectSql()).plan().contains("ORDER IX_PACJENCI_AKTYW_KOLEJNOSC"),
-              s.wgKolejnosci == 1);
+              s.wgKolejnosci >= 1);
+    EXPECT_EQ(d.sqlPacjenci.selectSql().contains(":s0m"), s.wgKolejnosci == 2);
+  }
   for (int strona = 0;; ++strona) {
     ASSERT_EQ(idyStrony(d), strony.value(strona)) << "page " << strona + 1;
     if (!d.MaNastepna()) break;
@@ -230,11 +249,15 @@ TEST_P(StronyRejestruSlowa, PagesHoldEveryMatchOnceInTheListsOrder) {
 INSTANTIATE_TEST_SUITE_P(
     Slowa, StronyRejestruSlowa,
     ::testing::Values(Szukanie{"k", false, 1}, Szukanie{"kowal", false, 1}, Szukanie{"K", true, 0},
-                      Szukanie{"anna", false, 1}, Szukanie{"nowak anna", false, 0}, Szukanie{"kowal anna", false, 1},
+                      Szukanie{"anna", false, 1}, Szukanie{"nowak anna", false, 2}, Szukanie{"kowal anna", false, 1},
                       Szukanie{"anna maria kowalska", false, 0}, Szukanie{"lukaszewicz", false, 0},
                       Szukanie{"8", false, 1}, Szukanie{"80", false, 0}, Szukanie{"8 k", false, 1},
                       Szukanie{"zzzz", false, 0}, Szukanie{"01-01-1980", false, 0}, Szukanie{"---", false, -1},
-                      Szukanie{"a", false, -1}, Szukanie{"a", true, -1}),
+                      Szukanie{"a", false, -1}, Szukanie{"a", true, -1},
+                      // Surnames further on, walked from the word; the second
+                      // surnames, first names and odd surnames beside them.
+                      Szukanie{"nowak", false, 2}, Szukanie{"NOWAKOWSKA", false, -1}, Szukanie{"no", false, 2},
+                      Szukanie{"nowak", true, -1}),
     [](const ::testing::TestParamInfo<Szukanie>& i) { return "przypadek" + std::to_string(i.index); });
 
 TEST_F(StronyRejestru_, PagesOfTheWholeListAndOfManyMatchesAreReadInTheOrdersIndex) {

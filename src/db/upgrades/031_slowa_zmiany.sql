@@ -8,6 +8,12 @@
    other pages. An import that changes many towns writes a few pages a
    patient instead of a dozen. */
 
+/* The words that are not a patient's first one (of his second surname, his
+   first name, his town): a word search walks the list from the typed word
+   and sorts only the patients it names by such a word. */
+CREATE INDEX IX_PACJENCI_SLOWA_DALSZE ON PACJENCI_SLOWA
+  COMPUTED BY (IIF(WSZYSTKIE STARTING WITH ' ' || SLOWO || ' ', NULL, SLOWO));
+
 SET TERM ^ ;
 
 CREATE OR ALTER PROCEDURE SLOWA_SZUKANIA (TEKST VARCHAR(200))
