@@ -68,6 +68,15 @@ class KopiaSerwera : public ::testing::Test {
     c.commitRetaining();
   }
 
+  // A data folder whose settings name this database on the server.
+  void ustawieniaSerwera(const QTemporaryDir& dane) {
+    StanProgramu stan;
+    stan.KatalogDanych = dane.path() + "/";
+    stan.Host = serwer();
+    stan.Dir = dir.path() + "/";
+    ZapiszUstawienia(stan);
+  }
+
   QTemporaryDir dir;
   QString sciezka, zdalna;
 };
@@ -187,11 +196,7 @@ Wynik orbeAdmin(const QString& katalog, const QStringList& args) { return Urucho
 // host; without --force the server refuses to replace the database.
 TEST_F(KopiaSerwera, OrbeAdminBacksUpAndRestoresTheRemoteDatabase) {
   QTemporaryDir dane;
-  StanProgramu stan;
-  stan.KatalogDanych = dane.path() + "/";
-  stan.Host = serwer();
-  stan.Dir = dir.path() + "/";
-  ZapiszUstawienia(stan);
+  ustawieniaSerwera(dane);
   const QString kopia = dir.filePath("nocna.FBK");
 
   Wynik w = orbeAdmin(dane.path(), {"backup", kopia});
@@ -257,11 +262,7 @@ TEST(OknoBazyDanychSerwer, AWrongPasswordAtStartShowsTheWindowUntilTheBoxIsUntic
 // copy puts the database back on the host, row for row.
 TEST_F(KopiaSerwera, AFailedRemoteRestoreLeavesTheDatabaseAsItWas) {
   QTemporaryDir dane;
-  StanProgramu stan;
-  stan.KatalogDanych = dane.path() + "/";
-  stan.Host = serwer();
-  stan.Dir = dir.path() + "/";
-  ZapiszUstawienia(stan);
+  ustawieniaSerwera(dane);
   const QString dobra = dir.filePath("dobra.FBK");
   Services(serwer(), DomyslneParametryPolaczenia()).backup(sciezka, dobra, {});
   QFile f(dobra);
