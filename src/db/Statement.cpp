@@ -517,6 +517,9 @@ void Statement::bindInput() {
         d_->scratch.clear();
         if (v.typeId() == QMetaType::QString) Win1250::dopiszZakodowane(d_->scratch, *static_cast<const QString*>(v.constData()));
         else Win1250::dopiszZakodowane(d_->scratch, v.toString());
+        // A text longer than the message's longest place is refused, never cut.
+        if (d_->scratch.size() > static_cast<qsizetype>(m.length))
+          throw DbError(QStringLiteral("Wartość tekstowa jest za długa (%1 znaków).").arg(d_->scratch.size()));
         const short len = static_cast<short>(d_->scratch.size());
         store(p, len);
         std::memcpy(p + 2, d_->scratch.constData(), len);

@@ -61,6 +61,22 @@ class WarstwaBazy : public ::testing::Test {
   Connection& c = baza.polaczenie();
 };
 
+TEST_F(WarstwaBazy, ATextLongerThanAMessageCanHoldIsRefusedAndTheStatementStaysUsable) {
+  Statement st(c, "select char_length(cast(:t as varchar(32000))) from RDB$DATABASE");
+  st.setParam("t", QString(40000, u'x'));
+  // Refused before anything is written past the message (the server's own
+  // error would come only after).
+  try {
+    st.execute();
+    ADD_FAILURE() << "no error";
+  } catch (const DbError& e) {
+    EXPECT_TRUE(e.message().contains(QString::fromUtf8("za długa"))) << e.message().toStdString();
+  }
+  st.setParam("t", QString(300, u'y'));
+  st.execute();
+  EXPECT_EQ(st.valueAt(0, 0).toInt(), 300);
+}
+
 TEST_F(WarstwaBazy, RepeatedParameterAndLiteralColonBindTogether) {
   baza.wykonaj({"insert into PORADY (ID, KOD, NAZWA) values (1, 'A:1', 'x')",
                 "insert into PORADY (ID, KOD, NAZWA) values (2, 'B', 'A:1')"});
