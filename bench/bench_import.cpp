@@ -4,7 +4,9 @@
 // the checks, the lists, the log files and the commit. The floor runs the
 // statements the import chose (its EXECUTE BLOCK, twenty lines a time) with the
 // values split beforehand, on a bare attachment. Each run starts from a fresh
-// copy of the register.
+// copy of the register. Two more rows show what the schema asks of the
+// engine: the same import with the word upkeep, and then every trigger and
+// secondary index of PACJENCI, switched off on the copy.
 //   bench_import ORBE.FDB [lines]   (bench_dane pacjenci KATALOG 200000 makes it)
 #include "Pomiar.h"
 #include "db/Connection.h"
@@ -25,6 +27,12 @@ using namespace ImportDeklaracji;
 namespace {
 
 constexpr int Razy = 3;
+
+// A copy of the register with some of the engine's work switched off.
+struct Wariant {
+  const char* co;
+  std::vector<const char*> ddl;
+};
 
 // A valid PESEL of a new patient number n.
 QString nowyPesel(int n, QDate& ur, QString& plec) {
@@ -177,5 +185,40 @@ int main(int argc, char** argv) {
   const double o2 = pomiar::mediana(ponownie), p2 = pomiar::mediana(podlogiPonownie);
   pomiar::wynik("ten sam plik ponownie (rejestr już zgodny z plikiem)", linii / (o2 / 1000), linii / (p2 / 1000),
                 "linii/s", ">= 20 000 linii/s, <= 1,3 x podłoga");
+
+  // What the schema asks of the engine: the same import on copies where the
+  // upkeep of the search words, and then every trigger and secondary index of
+  // PACJENCI, is switched off. Not a figure of the program: the bound a file
+  // that changes the register meets with fewer of the structures the other
+  // windows need.
+  const Wariant warianty[] = {
+      {"import bez słów wyszukiwania (wyzwalacz wyłączony, tylko pomiar)", {"alter trigger PACJENCI_SLOWA_AIU inactive"}},
+      {"import bez słów, zdarzeń, licznika i 7 indeksów (tylko pomiar)",
+       {"alter trigger PACJENCI_SLOWA_AIU inactive", "alter trigger PACJENCI_ZDARZENIE inactive",
+        "alter trigger PACJENCI_ILOSC_AIUD inactive", "alter index IX_PACJENCI_AKTYW_KOLEJNOSC inactive",
+        "alter index IX_PACJENCI_AKTYW_KOLEJNOSC_M inactive", "alter index IX_PACJENCI_KOLEJNOSC inactive",
+        "alter index IX_PACJENCI_NAZWA inactive", "alter index IX_PACJENCI_DATAUR inactive",
+        "alter index IX_PACJENCI_DEKLARLEK inactive", "alter index IX_PACJENCI_DEKLARPIEL inactive"}}};
+  for (const Wariant& w : warianty) {
+    std::vector<double> o3, p3;
+    auto kopia = [&] {
+      swiezaBaza();
+      podloga::Baza b(baza.toStdString(), 0);
+      for (const char* ddl : w.ddl) podloga::Polecenie(b, ddl).wykonaj();
+    };
+    for (int i = 0; i < Razy; ++i) {
+      kopia();
+      {
+        Connection c;
+        c.open(baza, DomyslneParametryPolaczenia(), Connection::Access::Embedded);
+        o3.push_back(pomiar::ms([&] { ImportujDeklaracje(c, plik, dir.path() + u'/', {}, [](const QString&) {}); }));
+        c.close();
+      }
+      kopia();
+      p3.push_back(pomiar::ms([&] { pod.wykonaj(baza.toStdString()); }));
+    }
+    pomiar::wynik(w.co, linii / (pomiar::mediana(o3) / 1000), linii / (pomiar::mediana(p3) / 1000), "linii/s",
+                  "- (granica schematu)");
+  }
   Connection::exitProcess(0);
 }
