@@ -115,6 +115,8 @@ int main(int argc, char** argv) {
     QFile::remove(baza);
     QFile::copy(wzor, baza);
   };
+  // ORBE's import of the file, as orbe-admin runs it.
+  auto importuj = [&](Connection& c) { return ImportujDeklaracje(c, plik, dir.path() + u'/', {}, [](const QString&) {}); };
 
   // The file, and the floor's values split from it as the import splits them.
   Podloga pod;
@@ -157,7 +159,7 @@ int main(int argc, char** argv) {
     {
       Connection c;
       c.open(baza, DomyslneParametryPolaczenia(), Connection::Access::Embedded);
-      orbe.push_back(pomiar::ms([&] { wynik = ImportujDeklaracje(c, plik, dir.path() + u'/', {}, [](const QString&) {}); }));
+      orbe.push_back(pomiar::ms([&] { wynik = importuj(c); }));
       // The database's own counters since this fresh copy was opened: with
       // forced writes each written page is one synchronous write.
       Statement io(c,
@@ -167,7 +169,7 @@ int main(int argc, char** argv) {
       bufory = io.valueAt(0, 2).toInt();
       zapisy.push_back(io.valueAt(0, 0).toDouble());
       odczyty.push_back(io.valueAt(0, 1).toDouble());
-      ponownie.push_back(pomiar::ms([&] { ImportujDeklaracje(c, plik, dir.path() + u'/', {}, [](const QString&) {}); }));
+      ponownie.push_back(pomiar::ms([&] { importuj(c); }));
       c.close();
     }
     swiezaBaza();
@@ -211,7 +213,7 @@ int main(int argc, char** argv) {
       {
         Connection c;
         c.open(baza, DomyslneParametryPolaczenia(), Connection::Access::Embedded);
-        o3.push_back(pomiar::ms([&] { ImportujDeklaracje(c, plik, dir.path() + u'/', {}, [](const QString&) {}); }));
+        o3.push_back(pomiar::ms([&] { importuj(c); }));
         c.close();
       }
       kopia();
